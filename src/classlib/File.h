@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "classlib/CString.h"
+#include "classlib/System.h"
+
+/// A file open for reading, and the operations on whole files. Every path goes through `ResolvePath`; nothing throws.
+class CFile {
+public:
+    /// False unless the path names a readable regular file.
+    bool Open(const CString& path);
+    /// Returns the number of bytes read, which is less than `count` at the end of the file.
+    std::size_t Read(void* buffer, std::size_t count);
+
+    static bool Exists(const CString& path);
+    /// The file's bytes; nothing when it is missing or cannot be read to its end.
+    static std::optional<std::string> ReadAll(const CString& path);
+    /// Atomically gives the file new contents or creates it; its folder must exist. On failure it is as before.
+    [[nodiscard]] static bool Replace(const CString& path, std::string_view contents,
+                                      EFileAccess access = EFileAccess::kUsual);
+    /// Atomic for the target, as `Replace` is.
+    [[nodiscard]] static bool Copy(const CString& from, const CString& to);
+    /// True when the file is gone, also if it never was there.
+    static bool Remove(const CString& path);
+
+    /// Creates the folder and those above it; true when it exists afterwards.
+    static bool CreateFolder(const CString& path);
+    /// The names in a folder, sorted.
+    static CStringArray ListFolder(const CString& path);
+
+private:
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_file{nullptr, nullptr};
+};

@@ -1,0 +1,57 @@
+#include "classlib/Paths.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+
+bool Exists(const CString& path) {
+    return access(path.GetString(), F_OK) == 0;
+}
+
+CString SpellDataFolder(const CString& parent, const CString& name) {
+    const CString other = name == "data" ? "Data" : "data";
+    return !Exists(parent + name) && Exists(parent + other) ? other : name;
+}
+
+std::filesystem::path FindLibraryFolder() {
+    Dl_info library{};
+    dladdr(reinterpret_cast<void*>(&FindLibraryFolder), &library);
+    std::error_code error;
+    return std::filesystem::canonical(library.dli_fname, error).parent_path();
+}
+
+}  // namespace
+
+CString ResolvePath(const CString& path) {
+    if (path.FindOneOf("\\") >= 0 && Exists(path)) {
+        return path;
+    }
+    CString rest = path;
+    rest.Replace("\\", "/");
+    CString resolved = rest.Left(1) == "/" ? "/" : "";
+    for (int slash = rest.Find("/"); slash >= 0; slash = rest.Find("/")) {
+        const CString name = rest.Left(slash);
+        if (!name.IsEmpty()) {
+            resolved += (name == "data" || name == "Data" ? SpellDataFolder(resolved, name) : name) + "/";
+        }
+        rest = rest.Mid(slash + 1);
+    }
+    return resolved + (rest == "data" || rest == "Data" ? SpellDataFolder(resolved, rest) : rest);
+}
+
+CString GetProgramFile() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).string();
+}
+
+CString GetLibraryFolder() {
+    static const CString folder = FindLibraryFolder().string();
+    return folder;
+}
+
+CString GetShareFolder() {
+    return (std::filesystem::path(GetLibraryFolder().Str()) / "../../share/dkumorview").lexically_normal().string();
+}

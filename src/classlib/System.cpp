@@ -1,0 +1,88 @@
+#include "classlib/System.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+#include "classlib/Replaceable.h"
+
+namespace {
+
+constinit CReplaceable<ISystem> g_system;
+
+bool WriteAll(int file, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t written = write(file, contents.data(), contents.size());
+        if (written < 0 && errno != EINTR) {
+            return false;
+        }
+        contents.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return true;
+}
+
+/// Makes a rename in the folder outlast a power cut. Some file systems cannot, which is no failure of the write.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
+
+}  // namespace
+
+COleDateTime ISystem::GetLocalTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return COleDateTime::FromUnixSeconds(now + local.tm_gmtoff);
+}
+
+void ISystem::Sleep(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+bool ISystem::ReplaceFile(const CString& path, std::string_view contents, EFileAccess access) {
+    std::error_code error;
+    // A link stays a link: it is the file behind it that is replaced.
+    const std::filesystem::path target =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(path.Str(), error), error);
+    struct stat previous {};
+    const bool exists = stat(target.c_str(), &previous) == 0;
+    if (error || (exists && !S_ISREG(previous.st_mode))) {
+        return false;
+    }
+
+    const std::string temporary = target.parent_path() / (".saving-" + std::to_string(gettid()));
+    const bool ownerOnly = access == EFileAccess::kOwnerOnly;
+    unlink(temporary.c_str());
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
+    if (file < 0) {
+        return false;
+    }
+    if (exists && !ownerOnly) {
+        fchmod(file, previous.st_mode & 0777);
+    }
+    const bool written = WriteAll(file, contents) && fsync(file) == 0;
+    if (close(file) != 0 || !written || rename(temporary.c_str(), target.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+ISystem& System() {
+    return g_system.Get();
+}
+
+ISystem* SetSystem(ISystem* system) {
+    return g_system.Set(system);
+}

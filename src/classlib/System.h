@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "classlib/CString.h"
+#include "classlib/OleDateTime.h"
+
+enum class EFileAccess {
+    kUsual,      ///< a replaced file keeps its mode, a new one follows the umask
+    kOwnerOnly,  ///< mode 0600
+};
+
+/// The seam to the operating system. The base class is the real thing; a test overrides the one call that it scripts
+/// or breaks. Called from any thread.
+class ISystem {
+public:
+    virtual ~ISystem() = default;
+
+    virtual COleDateTime GetLocalTime();
+    virtual void Sleep(int milliseconds);
+
+    /// Gives a file new contents, or creates it, through a synced temporary and a rename. On failure, or if the
+    /// process dies meanwhile, the previous file is whole. The path is already resolved; see `CFile::Replace`.
+    virtual bool ReplaceFile(const CString& path, std::string_view contents, EFileAccess access);
+};
+
+ISystem& System();
+/// Null restores the real one. Returns the one replaced; neither is owned.
+ISystem* SetSystem(ISystem* system);
