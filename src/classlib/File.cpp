@@ -20,6 +20,14 @@ std::size_t CFile::Read(void* buffer, std::size_t count) {
     return m_file ? std::fread(buffer, 1, count, m_file.get()) : 0;
 }
 
+std::int64_t CFile::GetPosition() const {
+    return m_file ? std::ftell(m_file.get()) : 0;
+}
+
+bool CFile::HasReadPastEnd() const {
+    return !m_file || std::feof(m_file.get());
+}
+
 bool CFile::Exists(const CString& path) {
     return access(ResolvePath(path).GetString(), F_OK) == 0;
 }

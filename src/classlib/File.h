@@ -16,6 +16,10 @@ public:
     bool Open(const CString& path);
     /// Returns the number of bytes read, which is less than `count` at the end of the file.
     std::size_t Read(void* buffer, std::size_t count);
+    /// The number of bytes read so far.
+    std::int64_t GetPosition() const;
+    /// True once a read has asked for more than was left.
+    bool HasReadPastEnd() const;
 
     static bool Exists(const CString& path);
     /// The file's bytes; nothing when it is missing or cannot be read to its end.

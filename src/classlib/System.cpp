@@ -60,7 +60,7 @@ bool ISystem::ReplaceFile(const CString& path, std::string_view contents, EFileA
         return false;
     }
 
-    const std::string temporary = target.parent_path() / (".saving-" + std::to_string(gettid()));
+    const std::string temporary = target.parent_path() / (kUnfinishedFilePrefix + std::to_string(gettid()));
     const bool ownerOnly = access == EFileAccess::kOwnerOnly;
     unlink(temporary.c_str());
     const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);

@@ -10,6 +10,9 @@ enum class EFileAccess {
     kOwnerOnly,  ///< mode 0600
 };
 
+/// Begins the name of the temporary that a process leaves behind when it dies while it replaces a file.
+inline constexpr const char* kUnfinishedFilePrefix = ".saving-";
+
 /// The seam to the operating system. The base class is the real thing; a test overrides the one call that it scripts
 /// or breaks. Called from any thread.
 class ISystem {

@@ -7,6 +7,7 @@
 
 #include "classlib/Desktop.h"
 #include "classlib/Diagnostics.h"
+#include "classlib/Sound.h"
 #include "classlib/System.h"
 
 // Each of these stands in for a service from its construction to its destruction.
@@ -62,6 +63,20 @@ private:
     }
 
     IDesktop* m_previous;
+};
+
+/// Keeps the paths that it is asked to play; an empty one is a stop.
+class FakeSound : public ISound {
+public:
+    FakeSound() : m_previous(SetSound(this)) {}
+    ~FakeSound() override { SetSound(m_previous); }
+
+    void Play(const CString& path) override { played.push_back(path); }
+
+    CStringArray played;
+
+private:
+    ISound* m_previous;
 };
 
 /// Keeps warnings and assertion reports. One that the test has not taken by the end fails it.
