@@ -1,0 +1,33 @@
+#pragma once
+
+#include "classlib/CString.h"
+
+// Opening and closing the library, on the user-interface thread while no worker runs. The singletons keep their
+// addresses throughout. While the library is closed they hold a new installation's data, and every write fails.
+
+struct SDataFolders {
+    CString config;  ///< the store, the users, the settings and a folder per client user
+    CString secret;  ///< the key that protects stored keys; outside `config`
+
+    /// The XDG folders of the operating-system user.
+    static SDataFolders OfUser();
+    /// The folders "config" and "secret" in `root`.
+    static SDataFolders Under(const CString& root);
+};
+
+enum class EOpenResult {
+    kOpened,    ///< see `GetDamagedFiles` for what could not be read
+    kInUse,     ///< another process has the folder open
+    kUnusable,  ///< the folder cannot be created or locked
+};
+
+/// Closes what was open, creates the folders, locks them against other processes and reads everything.
+/// Nobody is logged in afterwards.
+[[nodiscard]] EOpenResult OpenDataLibrary(const SDataFolders& folders);
+
+/// Writes nothing. Forgets all data, the login, the store's observers and what the host supplied, and unlocks.
+void CloseDataLibrary();
+
+/// The paths of the store, user, patrol and alarm files that could not be read when they were last tried. Their data
+/// is missing and they are never overwritten. The alarm file is per client user, so ask again after a login.
+CStringArray GetDamagedFiles();

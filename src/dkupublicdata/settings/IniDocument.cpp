@@ -1,0 +1,155 @@
+#include "dkupublicdata/settings/IniDocument.h"
+
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+#include <cctype>
+#include <charconv>
+#include <sstream>
+
+#include "classlib/Encoding.h"
+
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+/// A comment in GBK that is no UTF-8, for a file whose other bytes would no longer tell which it is.
+constexpr std::string_view kGbkMark = "; \xB1\xE0\xC2\xEB GBK\n";
+
+constexpr std::string_view kEscapeStart = "%{";
+constexpr std::size_t kEscapeLength = 5;
+
+/// The characters that a text cannot hold as they stand, by where they are in it.
+struct SSyntax {
+    std::string_view anywhere;
+    std::string_view first;
+    std::string_view last;
+};
+
+constexpr SSyntax kNameSyntax = {"=[]", " ;#", " "};
+constexpr SSyntax kValueSyntax = {"", "\"", ""};
+
+bool Holds(std::string_view characters, char character) {
+    return characters.find(character) != std::string_view::npos;
+}
+
+std::string Escape(const CString& original, const SSyntax& syntax, bool gbk) {
+    const std::string_view text = original.Str();
+    const std::optional<std::string> asGbk = gbk ? ToGbk(original) : std::nullopt;
+    const bool fitsEncoding = gbk ? asGbk && FromGbk(*asGbk) == original : IsUtf8(text) && !text.starts_with(kUtf8Mark);
+    std::string escaped;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const bool special = byte < ' ' || (byte > 0x7f && !fitsEncoding) || Holds(syntax.anywhere, text[at]) ||
+                             (at == 0 && Holds(syntax.first, text[at])) ||
+                             (at + 1 == text.size() && Holds(syntax.last, text[at])) ||
+                             text.substr(at).starts_with(kEscapeStart);
+        escaped += special ? FormatText("%%{%02X}", int{byte}).Str() : std::string(1, text[at]);
+    }
+    return escaped;
+}
+
+CString Unescape(std::string_view text) {
+    std::string plain;
+    while (!text.empty()) {
+        unsigned char byte = 0;
+        const char* digits = text.data() + std::min(kEscapeStart.size(), text.size());
+        const bool escaped = text.size() >= kEscapeLength && text.starts_with(kEscapeStart) &&
+                             std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2 && digits[2] == '}';
+        plain += escaped ? static_cast<char>(byte) : text.front();
+        text.remove_prefix(escaped ? kEscapeLength : 1);
+    }
+    return plain;
+}
+
+bool IsIniLine(CString line) {
+    const std::string& text = line.Trim().Str();
+    if (text.empty() || Holds(";#", text.front())) {
+        return true;
+    }
+    return line.Find(text.front() == '[' ? "]" : "=") > 0;
+}
+
+}  // namespace
+
+struct CIniDocument::SContents {
+    CSimpleIniA ini{true};
+    bool gbk = false;
+    bool marked = false;
+    bool lossless = true;
+    bool wellFormed = true;
+
+    std::string Name(const CString& name) const { return Escape(name, kNameSyntax, gbk); }
+};
+
+CIniDocument::CIniDocument(std::string_view bytes) : m_contents(std::make_unique<SContents>()) {
+    SContents& contents = *m_contents;
+    contents.marked = bytes.starts_with(kUtf8Mark);
+    const bool utf8 = IsUtf8(bytes);
+    contents.gbk = !utf8 && !contents.marked;
+    const CString text = contents.gbk ? FromGbk(bytes) : CString(bytes);
+    contents.lossless = !Holds(bytes, '\0') && (!contents.gbk || ToGbk(text) == bytes);
+
+    std::istringstream lines(text.Mid(contents.marked ? kUtf8Mark.size() : 0).Str());
+    for (std::string line; contents.wellFormed && std::getline(lines, line);) {
+        contents.wellFormed = IsIniLine(line);
+    }
+
+    contents.ini.SetQuotes(true);
+    contents.ini.SetSpaces(false);
+    if (contents.ini.LoadData(text.Str()) < 0) {
+        contents.lossless = false;
+    }
+}
+
+CIniDocument::~CIniDocument() = default;
+
+std::optional<CString> CIniDocument::Get(const CString& section, const CString& key) const {
+    const char* value = m_contents->ini.GetValue(m_contents->Name(section).c_str(), m_contents->Name(key).c_str());
+    return value ? std::optional(Unescape(value)) : std::nullopt;
+}
+
+CStringArray CIniDocument::GetKeys(const CString& section) const {
+    CSimpleIniA::TNamesDepend entries;
+    m_contents->ini.GetAllKeys(m_contents->Name(section).c_str(), entries);
+    entries.sort(CSimpleIniA::Entry::LoadOrder());
+    CStringArray keys;
+    for (const CSimpleIniA::Entry& entry : entries) {
+        keys.push_back(Unescape(entry.pItem));
+    }
+    return keys;
+}
+
+void CIniDocument::Set(const CString& section, const CString& key, const CString& value) {
+    SContents& contents = *m_contents;
+    if (key.IsEmpty() || contents.ini.SetValue(contents.Name(section).c_str(), contents.Name(key).c_str(),
+                                               Escape(value, kValueSyntax, contents.gbk).c_str()) < 0) {
+        contents.lossless = false;
+    }
+}
+
+void CIniDocument::Set(const CString& section, const CString& key, int value) {
+    Set(section, key, std::to_string(value));
+}
+
+void CIniDocument::RemoveSection(const CString& section) {
+    m_contents->ini.Delete(m_contents->Name(section).c_str(), nullptr);
+}
+
+bool CIniDocument::IsWellFormed() const {
+    return m_contents->wellFormed && m_contents->lossless;
+}
+
+std::optional<std::string> CIniDocument::ToBytes() const {
+    std::string text;
+    if (!m_contents->lossless || m_contents->ini.Save(text, m_contents->marked) < 0) {
+        return std::nullopt;
+    }
+    if (!m_contents->gbk) {
+        return text;
+    }
+    std::optional<std::string> bytes = ToGbk(text);
+    if (bytes && IsUtf8(*bytes)) {
+        *bytes += kGbkMark;
+    }
+    return bytes;
+}

@@ -1,0 +1,138 @@
+#include "dkupublicdata/store/KuDataInfo.h"
+
+#include "dkupublicdata/Vocabulary.h"
+#include "dkupublicdata/files/DataFile.h"
+#include "dkupublicdata/settings/DataEnvironment.h"
+#include "dkupublicdata/store/LinkedTables.h"
+#include "dkupublicdata/store/StoreFile.h"
+
+namespace {
+
+CString InConfigFolder(const char* name) {
+    return CDataEnvironment::GetData()->GetPathConfigMain() + name;
+}
+
+}  // namespace
+
+struct CKuDataInfo::STables : CLinkedTables {
+    CDataPatrol patrols;
+    CDataMap2LayerInfo mapLayers;
+    CDataMap2OverlayInfo mapOverlays;
+    CDataMap2Manager mapManager;
+    CDataUserManager users;
+};
+
+CKuDataInfo::CKuDataInfo() : m_tables(std::make_unique<STables>()) {
+    AddAutomaticGroup();
+}
+
+CKuDataInfo::~CKuDataInfo() = default;
+
+CKuDataInfo* CKuDataInfo::GetData() {
+    static CKuDataInfo store;
+    return &store;
+}
+
+CDataDeviceInfo& CKuDataInfo::Devices() {
+    return m_tables->devices;
+}
+
+CDataGroupInfo& CKuDataInfo::Groups() {
+    return m_tables->groups;
+}
+
+CDataCarInfo& CKuDataInfo::Vehicles() {
+    return m_tables->vehicles;
+}
+
+CDataChannelGroup& CKuDataInfo::ChannelGroups() {
+    return m_tables->channelGroups;
+}
+
+CDataPatrol& CKuDataInfo::Patrols() {
+    return m_tables->patrols;
+}
+
+CDataFileDvrGroup& CKuDataInfo::Folders(int table) {
+    return m_tables->folders.at(table);
+}
+
+CDataFileDvrGroupItem& CKuDataInfo::FolderItems(int table) {
+    return m_tables->folderItems.at(table);
+}
+
+CDataUserManager& CKuDataInfo::Users() {
+    return m_tables->users;
+}
+
+CDataMap2LayerInfo& CKuDataInfo::MapLayers() {
+    return m_tables->mapLayers;
+}
+
+CDataMap2OverlayInfo& CKuDataInfo::MapOverlays() {
+    return m_tables->mapOverlays;
+}
+
+CDataMap2Manager& CKuDataInfo::MapManager() {
+    return m_tables->mapManager;
+}
+
+void CKuDataInfo::ClearRecords() {
+    Devices().Delete();
+    Vehicles().Delete();
+    Groups().Delete();
+    ChannelGroups().Delete();
+    for (int table = 0; table < kFolderTableCount; ++table) {
+        FolderItems(table).Delete();
+        Folders(table).Delete();
+    }
+}
+
+void CKuDataInfo::AddAutomaticGroup() {
+    if (!Groups().GetData(kGroupAutoKey)) {
+        SDataGroupInfo group;
+        group.strSid = kGroupAutoKey;
+        group.nGroupParam = kGroupNotOffered;
+        Groups().AddData(group);
+    }
+}
+
+bool CKuDataInfo::ReadData() {
+    ClearRecords();
+    const auto parse = [this](const std::string& text) { ParseStore(text, *this); };
+    const bool recordsRead = ReadDataFile(InConfigFolder(kFileName), parse) != EReadResult::kDamaged;
+    if (!recordsRead) {
+        ClearRecords();
+    }
+    AddAutomaticGroup();
+    const bool patrolsRead = Patrols().Read(InConfigFolder(CDataPatrol::kFileName));
+    const bool usersRead = Users().Read(InConfigFolder(CDataUserManager::kFileName));
+    return recordsRead && patrolsRead && usersRead;
+}
+
+bool CKuDataInfo::WriteData() {
+    const std::optional<std::string> text = FormatStore(*this);
+    return text && WriteDataFile(InConfigFolder(kFileName), *text);
+}
+
+CDataUserPermission* CKuDataInfo::GetCurrentUser() {
+    const SLogin login = CDataEnvironment::GetData()->GetLogin();
+    return login.local ? Users().GetData(login.user) : Users().GetServerUser();
+}
+
+bool CKuDataInfo::GetUserPermission(const CString& right, const CString& target) {
+    CDataUserPermission* user = GetCurrentUser();
+    return user && user->GetPermission(right, target);
+}
+
+bool CKuDataInfo::GetIsCanEditData() {
+    return CDataEnvironment::GetData()->GetIsLocal() && GetCurrentUser();
+}
+
+void CKuDataInfo::DetachHost() {
+    RemoveObservers();
+    m_operationLog = nullptr;
+    MapLayers() = {};
+    MapOverlays().Delete();
+    MapManager() = {};
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+
+#include "dkupublicdata/records/MapLayers.h"
+#include "dkupublicdata/records/Subjects.h"
+#include "dkupublicdata/store/DataPatrol.h"
+#include "dkupublicdata/store/DataTables.h"
+#include "dkupublicdata/users/DataUserManager.h"
+
+/// The host's receiver of what the user did to a recorder.
+class IKuOperationLog {
+public:
+    virtual ~IKuOperationLog() = default;
+
+    /// The operation is one of `kOperationTypeKeys`, the device may be null and the channel is -1 for none.
+    virtual void AddLog(const CString& operation, const SDataDeviceInfo* device, const CString& text, int channel) = 0;
+};
+
+/// The data store, for the user-interface thread. Its tables keep their addresses for good.
+///
+/// The store keeps its links true. Adding a record sets its node kind in `nExtId`; a vehicle's `pDevice` follows the
+/// adding and deleting of its devices; deleting a record hands its children to its own parent, except that a device
+/// whose vehicle goes is left without one. A `pParent` that you set must be a stored record of the right table.
+class CKuDataInfo : public CKuDataInfoSubject {
+public:
+    /// The store's file in the configuration folder.
+    static constexpr const char* kFileName = "store.json";
+    /// The number of tables of recording folders, and of their items.
+    static constexpr int kFolderTableCount = 3;
+
+    static CKuDataInfo* GetData();
+
+    CDataDeviceInfo& Devices();
+    /// Holds the automatic group, whose key and name are `kGroupAutoKey`, from the start.
+    CDataGroupInfo& Groups();
+    CDataCarInfo& Vehicles();
+    CDataChannelGroup& ChannelGroups();
+    CDataPatrol& Patrols();
+    /// `table` is 0, 1 or 2. An item's parent, if any, is in the folder table of the same number.
+    CDataFileDvrGroup& Folders(int table);
+    CDataFileDvrGroupItem& FolderItems(int table);
+    CDataUserManager& Users();
+
+    /// The map's data is the host's and is not written.
+    CDataMap2LayerInfo& MapLayers();
+    CDataMap2OverlayInfo& MapOverlays();
+    CDataMap2Manager& MapManager();
+
+    /// Replaces the records, the patrols and the users with what their files hold, without notices. Pointers to
+    /// records and patrol schemes end here; those to tables and users stay valid. False when a file is damaged, which
+    /// leaves its tables empty; see `GetDamagedFiles`.
+    bool ReadData();
+    /// Atomically writes groups, vehicles, devices, channel groups and recording folders. The host calls it after a
+    /// change. False when the write fails or the file was damaged; the file is then as before.
+    [[nodiscard]] bool WriteData();
+
+    /// Null when nobody is logged in. After a cloud-server login it is an ordinary user who is not in `Users`.
+    CDataUserPermission* GetCurrentUser();
+    /// Whether the current user holds a right of `kOperationTypeKeys`; false when nobody is logged in.
+    bool GetUserPermission(const CString& right, const CString& target);
+    /// Whether the current user's account is kept here, so that the user table concerns them.
+    bool GetIsCanEditData();
+
+    /// The first record of the first folder table; null when there is none.
+    SDataFileDvrGroup* GetDirDefault() { return Folders(0).GetDataByIndex(0); }
+
+    /// Not owned; null for none.
+    IKuOperationLog* GetOperationLog() const { return m_operationLog; }
+    void SetOperationLog(IKuOperationLog* log) { m_operationLog = log; }
+
+    /// For `CloseDataLibrary`: forgets the observers, the operation log and the map's data.
+    void DetachHost();
+
+private:
+    CKuDataInfo();
+    ~CKuDataInfo();
+
+    void ClearRecords();
+    void AddAutomaticGroup();
+
+    struct STables;
+    std::unique_ptr<STables> m_tables;
+    IKuOperationLog* m_operationLog = nullptr;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "classlib/CString.h"
+
+// Keys as they are stored: encrypted and authenticated under a random secret of the operating-system user, which is
+// made on first use and kept in a file of mode 0600 outside the configuration folder.
+
+/// The secret's file in `CDataEnvironment::GetPathSecret`.
+inline constexpr const char* kSecretFileName = "secret.key";
+
+/// One line of ASCII that differs at every call; the empty key stays empty. Nothing when the secret can neither be
+/// read nor created.
+std::optional<CString> ProtectKey(const CString& key);
+
+/// The key again; a text that is not in the protected form is the key itself. Nothing when the text was altered or
+/// protected under another secret.
+std::optional<CString> UnprotectKey(const CString& text);
+
+bool IsProtectedKey(const CString& text);

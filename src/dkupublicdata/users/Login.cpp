@@ -1,0 +1,53 @@
+#include "dkupublicdata/users/Login.h"
+
+#include "dkupublicdata/alarms/AlarmManager.h"
+#include "dkupublicdata/settings/DataEnvironment.h"
+#include "dkupublicdata/store/KuDataInfo.h"
+
+namespace {
+
+IServerLoginVerifier* g_verifier = nullptr;
+
+void Begin(const SLogin& login) {
+    CDataEnvironment* environment = CDataEnvironment::GetData();
+    environment->SetLogin(login);
+    CFile::CreateFolder(environment->GetPathUser());
+    CAlarmManager::GetData()->Read(environment->GetPathUser());
+}
+
+}  // namespace
+
+void SetServerLoginVerifier(IServerLoginVerifier* verifier) {
+    g_verifier = verifier;
+}
+
+ELoginResult LoginLocal(const CString& user, const CString& key) {
+    const CDataUserManager& users = CKuDataInfo::GetData()->Users();
+    const CDataUserPermission* account = users.GetData(user);
+    if (!account) {
+        return users.IsDamaged() ? ELoginResult::kUsersDamaged : ELoginResult::kWrongUser;
+    }
+    if (account->GetKey() != key) {
+        return ELoginResult::kWrongKey;
+    }
+    Begin({user});
+    return ELoginResult::kAccepted;
+}
+
+ELoginResult LoginToServer(const CString& address, const CString& user, const CString& key) {
+    if (!g_verifier) {
+        return ELoginResult::kNoVerifier;
+    }
+    const std::optional<CStringArray> granted = user.IsEmpty() ? std::nullopt : g_verifier->Verify(address, user, key);
+    if (!granted) {
+        return ELoginResult::kRefused;
+    }
+    CKuDataInfo::GetData()->Users().SetServerUser(user, key, *granted);
+    Begin({user, false, address});
+    return ELoginResult::kAccepted;
+}
+
+void Logout() {
+    CKuDataInfo::GetData()->Users().SetServerUser("", "", {});
+    Begin({});
+}
