@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+
+#include "dkupublicdata/users/KeyProtection.h"
+#include "support/Fakes.h"
+#include "support/FreshData.h"
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+namespace {
+
+class DataStore : public ::testing::Test {
+protected:
+    /// Refuses to read the text as the store, and leaves it alone.
+    void ExpectDamaged(const std::string& text) {
+        SCOPED_TRACE(text.substr(0, 300));
+        data.WriteConfig("store.json", text);
+        data.Restart();
+        EXPECT_THAT(GetDamagedFiles(), ElementsAre(data.ConfigPath("store.json")));
+        EXPECT_EQ(Store().Vehicles().GetCount(), 0);
+        EXPECT_EQ(Store().Groups().GetCount(), 1);
+        EXPECT_FALSE(Store().WriteData());
+        EXPECT_EQ(data.ReadConfig("store.json"), text);
+    }
+
+    FreshData data;
+};
+
+TEST_F(DataStore, ANewInstallationHasOnlyTheAutomaticGroup) {
+    ASSERT_EQ(Store().Groups().GetCount(), 1);
+    EXPECT_EQ(Store().Groups().GetData("@GroupAuto@")->nGroupParam, 1);
+    EXPECT_EQ(Store().GetDirDefault(), nullptr);
+    EXPECT_THAT(GetDamagedFiles(), IsEmpty());
+}
+
+TEST_F(DataStore, TheFleetSurvivesARestartWithItsOrderAndLinks) {
+    SDataGroupInfo* inner = AddGroup("Inner");
+    inner->pParent = AddGroup("北区");
+    SDataCarInfo* bus = AddVehicle("Bus", inner);
+    bus->strName = "\"Twelve\"\n\xff";
+    bus->nCarParam3 = -3;
+    SDataDeviceInfo* device = AddDevice("Z", bus, 64);
+    device->nDvrType = kDvrTypeFixed;
+    device->nPort = 65535;
+    device->strUser = "root";
+    device->strPassword = "open sesame";
+    device->strServerIp = "10.0.0.1";
+    device->nCodeType = kCodeTypeMain;
+    device->arChannelName[31] = {"Rear", 7};
+    device->arDevParam[98] = 9;
+    device->nDevParam8 = 8;
+    const SDataDeviceInfo before = *device;
+    AddDevice("A", bus);
+    AddDevice("Loose", nullptr);
+
+    ASSERT_TRUE(Store().WriteData());
+    const std::string written = data.ReadConfig("store.json");
+    EXPECT_THAT(written, Not(HasSubstr("sesame")));
+    data.Restart();
+
+    ASSERT_EQ(Store().Devices().GetCount(), 3);
+    device = Store().Devices().GetDataByIndex(0);
+    bus = Store().Vehicles().GetData("Bus");
+    const auto fields = [](const SDataDeviceInfo& d) {
+        return std::tie(d.strSid, d.nExtId, d.nDvrType, d.strDvrId, d.nPort, d.strUser, d.strPassword, d.strServerIp,
+                        d.nCodeType, d.nChannelCount, d.arChannelName, d.arDevParam, d.nDevParam8);
+    };
+    EXPECT_EQ(fields(*device), fields(before));
+    EXPECT_EQ(device->nExtId, 2);
+    EXPECT_EQ(device->pParent, bus);
+    EXPECT_EQ(std::tuple(bus->nExtId, bus->pDevice, bus->strName, bus->nCarParam3),
+              std::tuple(1, device, "\"Twelve\"\n\xff", -3));
+    EXPECT_EQ(bus->pParent, Store().Groups().GetData("Inner"));
+    EXPECT_EQ(bus->pParent->pParent, Store().Groups().GetData("北区"));
+    EXPECT_EQ(Store().Devices().GetData("Loose")->pParent, nullptr);
+}
+
+TEST_F(DataStore, ChannelGroupsAndRecordingFoldersSurviveARestart) {
+    AddChannelGroup("Doors", {"D2_1", "D1_0"})->strName = "All doors";
+    for (int table = 0; table < 3; ++table) {
+        SDataFileDvrGroup folder;
+        folder.strDirPath = FormatText("/video/%d/", table);
+        Store().Folders(table).AddData(folder);
+        SDataFileDvrGroupItem item;
+        item.strItemText1 = "Bus";
+        item.pParent = Store().Folders(table).GetDataByIndex(0);
+        Store().FolderItems(table).AddData(item);
+    }
+    ASSERT_TRUE(Store().WriteData());
+    data.Restart();
+
+    const SDataChannelGroup* group = Store().ChannelGroups().GetData("Doors");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->strName, "All doors");
+    ASSERT_EQ(group->pItems->GetCount(), 2);
+    EXPECT_EQ(group->pItems->GetDataByIndex(0)->strSid, "D2_1");
+    EXPECT_EQ(Store().GetDirDefault()->strDirPath, "/video/0/");
+    for (const auto& [table, kind] : {std::pair(0, 6), {1, 6}, {2, 10}}) {
+        const SDataFileDvrGroupItem* item = Store().FolderItems(table).GetDataByIndex(0);
+        EXPECT_EQ(std::tuple(item->nExtId, item->strItemText1, item->pParent),
+                  std::tuple(kind, "Bus", Store().Folders(table).GetDataByIndex(0)));
+    }
+}
+
+TEST_F(DataStore, NoDeletionLeavesALinkBehind) {
+    SDataGroupInfo* outer = AddGroup("Outer");
+    SDataGroupInfo* innermost = AddGroup("Innermost", AddGroup("Inner", outer));
+    SDataCarInfo* bus = AddVehicle("Bus", Store().Groups().GetData("Inner"));
+    AddDevice("First", bus);
+    SDataDeviceInfo* second = AddDevice("Second", bus);
+
+    Store().Groups().DeleteData("Inner");
+    EXPECT_EQ(bus->pParent, outer);
+    EXPECT_EQ(innermost->pParent, outer);
+    Store().Devices().DeleteData("First");
+    EXPECT_EQ(bus->pDevice, second);
+
+    SDataCarInfo copy = *bus;
+    copy.strSid = "Copy";
+    SDataCarInfo* other = Store().Vehicles().AddData(copy);
+    EXPECT_EQ(other->pDevice, nullptr);
+    EXPECT_EQ(Store().Vehicles().AddData(copy), nullptr);
+    Store().Vehicles().DeleteData("Bus");
+    EXPECT_EQ(second->pParent, nullptr);
+
+    AddDevice("Third", other);
+    other->pParent = innermost;
+    Store().Devices().Delete();
+    Store().Groups().Delete();
+    EXPECT_EQ(other->pDevice, nullptr);
+    EXPECT_EQ(other->pParent, nullptr);
+}
+
+TEST_F(DataStore, AFailedWriteIsReportedAndLeavesThePreviousFile) {
+    SDataDeviceInfo* device = AddDevice("D1", AddVehicle("Bus"));
+    ASSERT_TRUE(Store().WriteData());
+    const std::string before = data.ReadConfig("store.json");
+    {
+        FakeSystem system;
+        system.diskFull = true;
+        AddVehicle("Tram");
+        EXPECT_FALSE(Store().WriteData());
+    }
+    ASSERT_TRUE(CFile::Replace(Settings().GetPathSecret() + kSecretFileName, "short"));
+    device->strPassword = "cannot be protected";
+    EXPECT_FALSE(Store().WriteData());
+    EXPECT_EQ(data.ReadConfig("store.json"), before);
+}
+
+TEST_F(DataStore, ADamagedFileIsReportedAndNeverOverwrittenUntilItIsMended) {
+    AddDevice("D1", AddVehicle("Bus", AddGroup("North", AddGroup("City"))))->strPassword = "secret";
+    AddVehicle("Tram");
+    ASSERT_TRUE(Store().WriteData());
+    const std::string sound = data.ReadConfig("store.json");
+
+    for (const std::string& text :
+         {std::string(), std::string("[]"), std::string(100000, '['), sound.substr(0, sound.size() / 2), sound + "x"}) {
+        ExpectDamaged(text);
+    }
+    for (const auto& [from, to] : std::vector<std::pair<CString, CString>>{
+             {R"("version" : 1)", R"("version" : 2)"},
+             {R"("devices")", R"("devics")"},
+             {R"("port" : 0)", R"("port" : "0")"},
+             {R"("parent" : "Bus")", R"("parent" : "Gone")"},
+             {R"("key" : "Tram")", R"("key" : "Bus")"},
+             {R"("key" : "City")", R"("parent" : "North", "key" : "City")"},
+             {"@Protected1@", "@Protected1@AAAA"},
+         }) {
+        CString text = sound;
+        ASSERT_EQ(text.Replace(from, to), 1) << from;
+        ExpectDamaged(text.Str());
+    }
+
+    data.WriteConfig("store.json", sound);
+    EXPECT_TRUE(Store().ReadData());
+    EXPECT_THAT(GetDamagedFiles(), IsEmpty());
+    EXPECT_EQ(Store().Devices().GetData("D1")->strPassword, "secret");
+    EXPECT_TRUE(Store().WriteData());
+}
+
+TEST_F(DataStore, PatrolsSurviveARestartBesideTheOtherSections) {
+    data.WriteConfig("config.ini", "[Host]\nKept=yes\n");
+    const CString path = data.ConfigPath("config.ini");
+    CDataPatrol& patrols = Store().Patrols();
+    const CString awkward = " night=]\n[Host]";
+    patrols.AddData("gone")->AddData("G0");
+    patrols.AddData(awkward)->SetTimer(600);
+    patrols.GetDataEx(awkward)->AddData("G2");
+    patrols.GetDataEx(awkward)->AddData("G1");
+    EXPECT_EQ(patrols.AddData("gone"), nullptr);
+    EXPECT_EQ(patrols.AddData(""), nullptr);
+    ASSERT_TRUE(patrols.Write(path));
+    EXPECT_TRUE(patrols.DeleteData("gone"));
+    EXPECT_EQ(patrols.GetDataEx("gone"), nullptr);
+    ASSERT_TRUE(patrols.Write(path));
+    data.Restart();
+
+    ASSERT_EQ(patrols.GetCount(), 1);
+    const CDataPatrolItem& scheme = *patrols.GetDataExByIndex(0);
+    EXPECT_EQ(std::tuple(scheme.GetName(), scheme.GetTimer(), scheme.GetCount(), scheme.GetChannelGroup(0)),
+              std::tuple(awkward, 600, 2, "G2"));
+    EXPECT_EQ(CFIniFile(path).GetDataString("Host", "Kept", ""), "yes");
+
+    FakeSystem system;
+    system.diskFull = true;
+    EXPECT_FALSE(patrols.Write(path));
+}
+
+TEST_F(DataStore, ADamagedPatrolFileIsReportedAndNeverOverwritten) {
+    for (const char* text : {
+             "no INI file",
+             "[PatrolSchemes]\nCount=many\n",
+             "[PatrolSchemes]\nCount=2000000000\n",
+             "[PatrolScheme1]\nName=Orphan\nSeconds=30\nCount=0\n",
+             "[PatrolSchemes]\nCount=1\n[PatrolScheme1]\nName=Cut\nSeconds=30\nCount=2\nGroup1=G\n",
+         }) {
+        data.WriteConfig("config.ini", text);
+        data.Restart();
+        EXPECT_THAT(GetDamagedFiles(), ElementsAre(data.ConfigPath("config.ini"))) << text;
+        EXPECT_EQ(Store().Patrols().GetCount(), 0);
+        EXPECT_FALSE(Store().Patrols().Write(data.ConfigPath("config.ini")));
+        EXPECT_EQ(data.ReadConfig("config.ini"), text);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <set>
+
+#include "dkupublicdata/users/KeyProtection.h"
+#include "dkupublicdata/users/Login.h"
+#include "support/Fakes.h"
+#include "support/FreshData.h"
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+/// Knows every user whose key is "cloud" and lets them play back.
+class Server : public IServerLoginVerifier {
+    std::optional<CStringArray> Verify(const CString&, const CString&, const CString& key) override {
+        return key == "cloud" ? std::optional(CStringArray{"DvrPlayback"}) : std::nullopt;
+    }
+};
+
+class Users : public ::testing::Test {
+protected:
+    void ExpectLoginRefusedAndFileKept() {
+        const std::string file = data.ReadConfig("users.json");
+        data.Restart();
+        EXPECT_THAT(GetDamagedFiles(), ElementsAre(data.ConfigPath("users.json"))) << file;
+        EXPECT_EQ(LoginLocal("admin", ""), ELoginResult::kUsersDamaged);
+        EXPECT_EQ(users.GetData("admin"), nullptr);
+        EXPECT_EQ(users.Create("admin", ""), nullptr);
+        EXPECT_EQ(data.ReadConfig("users.json"), file);
+    }
+
+    FreshData data;
+    CDataUserManager& users = Store().Users();
+    CString secretPath = Settings().GetPathSecret() + kSecretFileName;
+};
+
+TEST_F(Users, NobodyHasRightsUntilTheNameAndTheKeyMatchExactly) {
+    ASSERT_TRUE(users.GetData("admin")->SetKey("Key"));
+    EXPECT_EQ(LoginLocal("Admin", "Key"), ELoginResult::kWrongUser);
+    EXPECT_EQ(LoginLocal("admin", "key"), ELoginResult::kWrongKey);
+    EXPECT_EQ(Store().GetCurrentUser(), nullptr);
+    EXPECT_FALSE(Store().GetUserPermission("DvrPlayback", ""));
+    EXPECT_FALSE(Store().GetIsCanEditData());
+
+    EXPECT_EQ(LoginLocal("admin", "Key"), ELoginResult::kAccepted);
+    EXPECT_TRUE(Store().GetUserPermission("DvrPlayback", ""));
+    EXPECT_TRUE(Store().GetIsCanEditData());
+    EXPECT_TRUE(CFile::Exists(Settings().GetPathUser()));
+    Store().GetCurrentUser()->SetKey("changed");
+    EXPECT_EQ(Settings().GetKey(), "changed");
+}
+
+TEST_F(Users, EveryChangeIsWrittenAtOnceAndNoKeyInTheClear) {
+    CDataUserPermission* kim = users.Create("kim", "first", {{"DvrClip", true}, {"DvrPlayback", true}});
+    ASSERT_NE(kim, nullptr);
+    EXPECT_TRUE(kim->SetKey("sesame"));
+    EXPECT_TRUE(kim->SetPermission("DvrClip", 0, ""));
+    EXPECT_TRUE(kim->SetPermission("DvrPlayback", 0, "D1"));
+    users.Create("gone", "");
+    EXPECT_TRUE(users.Delete("gone"));
+    EXPECT_FALSE(users.Delete("admin"));
+    EXPECT_EQ(users.Create("kim", "again"), nullptr);
+    EXPECT_EQ(users.Create("", ""), nullptr);
+    EXPECT_THAT(data.ReadConfig("users.json"), Not(HasSubstr("sesame")));
+    data.Restart();
+
+    ASSERT_EQ(users.GetCount(), 2);
+    EXPECT_EQ(users.GetData("admin")->GetPermissionType(), kUserAdministrator);
+    ASSERT_EQ(LoginLocal("kim", "sesame"), ELoginResult::kAccepted);
+    EXPECT_EQ(Store().GetCurrentUser()->GetPermissionByIndex(1), "DvrPlayback");
+    EXPECT_TRUE(Store().GetUserPermission("DvrPlayback", ""));
+    EXPECT_FALSE(Store().GetUserPermission("DvrPlayback", "D1"));
+    EXPECT_FALSE(Store().GetUserPermission("DvrClip", ""));
+    EXPECT_FALSE(Store().GetUserPermission("DvrPtz", ""));
+}
+
+TEST_F(Users, AChangeThatCannotBeWrittenDoesNotHappen) {
+    CDataUserPermission* kim = users.Create("kim", "key");
+    FakeSystem system;
+    system.diskFull = true;
+
+    EXPECT_FALSE(kim->Update("other", {{"DvrClip", true}}));
+    EXPECT_EQ(users.Create("lee", ""), nullptr);
+    EXPECT_FALSE(users.Delete("kim"));
+
+    EXPECT_EQ(users.GetCount(), 2);
+    EXPECT_EQ(users.GetData("kim"), kim);
+    EXPECT_EQ(kim->GetKey(), "key");
+    EXPECT_FALSE(kim->GetPermission("DvrClip", ""));
+}
+
+TEST_F(Users, PointersAndTheLoginOutlastAReload) {
+    CDataUserPermission* kim = LogInAsOperator("kim", "key");
+    EXPECT_TRUE(Store().ReadData());
+    EXPECT_EQ(Store().GetCurrentUser(), kim);
+    EXPECT_TRUE(kim->SetKey("other"));
+
+    CFile::Remove(data.ConfigPath("users.json"));
+    EXPECT_TRUE(Store().ReadData());
+    EXPECT_EQ(Store().GetCurrentUser(), nullptr);
+    EXPECT_FALSE(kim->SetKey("no longer in the table"));
+}
+
+TEST_F(Users, ADamagedFileNeverBecomesAFreshAdministrator) {
+    users.GetData("admin")->SetKey("key");
+    const CString sound = data.ReadConfig("users.json");
+    const CString protectedKey = sound.Mid(sound.Find("@"), sound.Find("\"", sound.Find("@")) - sound.Find("@"));
+
+    for (const auto& [from, to] : std::vector<std::pair<CString, CString>>{
+             {sound, ""},
+             {sound, R"({"version": 1, "users": []})"},
+             {protectedKey, ""},
+             {protectedKey, "admin\\n"},
+             {protectedKey, protectedKey.Left(protectedKey.GetLength() - 4)},
+             {R"("admin")", R"("other")"},
+         }) {
+        CString text = sound;
+        ASSERT_EQ(text.Replace(from, to), 1);
+        data.WriteConfig("users.json", text.Str());
+        ExpectLoginRefusedAndFileKept();
+    }
+
+    data.WriteConfig("users.json", sound.Str());
+    CFile::Remove(secretPath);
+    ExpectLoginRefusedAndFileKept();
+    EXPECT_FALSE(CFile::Exists(secretPath));
+}
+
+TEST_F(Users, ACloudLoginGainsNothingOfTheLocalUserOfThatName) {
+    EXPECT_EQ(LoginToServer("cloud.example", "admin", "cloud"), ELoginResult::kNoVerifier);
+    Server server;
+    SetServerLoginVerifier(&server);
+    CDataUserPermission* admin = LogInAsAdmin();
+    const CString localFolder = Settings().GetPathUser();
+    EXPECT_EQ(LoginToServer("cloud.example", "admin", "wrong"), ELoginResult::kRefused);
+    EXPECT_EQ(Store().GetCurrentUser(), admin);
+
+    ASSERT_EQ(LoginToServer("cloud.example", "admin", "cloud"), ELoginResult::kAccepted);
+    EXPECT_EQ(Store().GetCurrentUser()->GetPermissionType(), kUserOrdinary);
+    EXPECT_TRUE(Store().GetUserPermission("DvrPlayback", ""));
+    EXPECT_FALSE(Store().GetUserPermission("DvrClip", ""));
+    EXPECT_FALSE(Store().GetIsCanEditData());
+    EXPECT_EQ(Settings().GetKey(), "cloud");
+    EXPECT_NE(Settings().GetPathUser(), localFolder);
+
+    Settings().SetIsLocal(1);
+    EXPECT_EQ(Store().GetCurrentUser(), nullptr);
+}
+
+TEST_F(Users, EveryNameHasItsOwnFolderInsideTheConfigurationFolder) {
+    const std::filesystem::path config = data.ConfigPath("").Str();
+    const std::string veryLong(300, 'x');
+    std::set<std::filesystem::path> folders;
+    for (const CString& name : CStringArray{"kim", "Kim", "..", "../x", "..\\x", "/etc", ".", "%2E", "users.json",
+                                            "data", "Data", "@host", "司机", "a\nb", veryLong, veryLong + "y"}) {
+        LogInAsOperator(name);
+        const std::filesystem::path folder = Settings().GetPathUser().Str();
+        ASSERT_TRUE(std::filesystem::is_directory(folder)) << name;
+        EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::canonical(folder).parent_path(), config)) << name;
+        EXPECT_TRUE(folders.insert(std::filesystem::canonical(folder)).second) << name;
+    }
+    EXPECT_EQ(Settings().GetPathUser({"kim"}), data.ConfigPath("kim/"));
+    EXPECT_EQ(Settings().GetPathUser({""}), data.ConfigPath(""));
+}
+
+TEST_F(Users, ProtectedKeysComeBackOnlyUnalteredAndUnderTheSameSecret) {
+    EXPECT_EQ(ProtectKey(""), "");
+    EXPECT_EQ(UnprotectKey("stored plain"), "stored plain");
+    const CString text = ProtectKey("密 sesame").value_or("");
+    EXPECT_TRUE(IsProtectedKey(text));
+    EXPECT_NE(ProtectKey("密 sesame"), text);
+    EXPECT_EQ(UnprotectKey(text), "密 sesame");
+    EXPECT_EQ(std::filesystem::status(secretPath.Str()).permissions(), std::filesystem::perms(0600));
+
+    std::string altered = text.Str();
+    char& middle = altered[altered.size() / 2];
+    middle = middle == 'A' ? 'B' : 'A';
+    EXPECT_EQ(UnprotectKey(altered), std::nullopt);
+    EXPECT_EQ(UnprotectKey("@Protected1@"), std::nullopt);
+
+    CFile::Remove(secretPath);
+    EXPECT_TRUE(ProtectKey("makes another secret"));
+    EXPECT_EQ(UnprotectKey(text), std::nullopt);
+}
+
+}  // namespace
