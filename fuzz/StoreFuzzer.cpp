@@ -1,0 +1,58 @@
+// The input is read as the store, the user, the patrol and the alarm file. A store that is accepted must be accepted
+// again, with as many devices, once it has been written, and must survive the deletion of its records.
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "dkupublicdata/DataLibrary.h"
+#include "dkupublicdata/alarms/AlarmManager.h"
+#include "dkupublicdata/store/KuDataInfo.h"
+#include "dkupublicdata/store/StoreFile.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+bool IsStoreDamaged(const CString& path) {
+    const CStringArray damaged = GetDamagedFiles();
+    return std::count(damaged.begin(), damaged.end(), path) > 0;
+}
+
+template <class Table>
+void DeleteOneByOne(Table& table) {
+    while (const SDataBaseInfo* record = table.GetDataByIndex(0)) {
+        Check(table.DeleteData(record->strSid));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const TemporaryFolder folder;
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    for (const char* name : {CDataUserManager::kFileName, CDataPatrol::kFileName, CAlarmManager::kFileName}) {
+        folder.Write(CString("config/") + name, input);
+    }
+    const CString name = CString("config/") + CKuDataInfo::kFileName;
+    const CString path = folder.Write(name, input);
+    Check(OpenDataLibrary(SDataFolders::Under(folder.Path())) == EOpenResult::kOpened);
+    if (IsStoreDamaged(path)) {
+        return 0;
+    }
+
+    CKuDataInfo& store = *CKuDataInfo::GetData();
+    const int devices = store.Devices().GetCount();
+    folder.Write(name, FormatStore(store).value_or(""));
+    store.ReadData();
+    Check(!IsStoreDamaged(path) && store.Devices().GetCount() == devices);
+
+    DeleteOneByOne(store.Groups());
+    DeleteOneByOne(store.Vehicles());
+    DeleteOneByOne(store.Devices());
+    return 0;
+}
