@@ -1,6 +1,7 @@
 // The input up to its first \x01 is an INI file. The rest is a text that is set as section, key and value, and must
 // come back after a rewrite without changing the entries of the section "S".
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 

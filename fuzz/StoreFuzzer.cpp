@@ -1,6 +1,7 @@
 // The input is read as the store, the user, the patrol and the alarm file. A store that is accepted must be accepted
 // again, with as many devices, once it has been written, and must survive the deletion of its records.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 

@@ -27,13 +27,13 @@ protected:
 };
 
 TEST_F(IniFile, KeepsOrderCommentsAndSemicolonsAndIgnoresTheCaseOfSections) {
-    CFIniFile file = Given("\xEF\xBB\xBF; why\r\n[ServerIp]\r\nz = a;b; \r\nb=C:\\new\\100%\r\n");
+    CFIniFile file = Given("\xEF\xBB\xBF; why\r\n[ServerIp]\r\nz[1] = a;b; \r\nb=C:\\new\\100%\r\n");
     EXPECT_TRUE(file.SetData("SERVERIP", "a", 7));
     EXPECT_TRUE(file.SetData("ServerIP", "b", file.GetDataString("serverip", "b", "") + "!"));
 
-    EXPECT_THAT(Keys(file, "ServerIP"), ElementsAre("z", "b", "a"));
+    EXPECT_THAT(Keys(file, "ServerIP"), ElementsAre("z[1]", "b", "a"));
     EXPECT_THAT(Keys(file, "absent"), ElementsAre());
-    EXPECT_EQ(file.GetDataString("ServerIp", "z", ""), "a;b;");
+    EXPECT_EQ(file.GetDataString("ServerIp", "z[1]", ""), "a;b;");
     EXPECT_EQ(file.GetDataString("ServerIp", "absent", "default"), "default");
     EXPECT_THAT(Bytes(), HasSubstr("; why"));
     EXPECT_THAT(Bytes(), HasSubstr("b=C:\\new\\100%!\n"));

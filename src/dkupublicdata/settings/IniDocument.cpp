@@ -25,7 +25,8 @@ struct SSyntax {
     std::string_view last;
 };
 
-constexpr SSyntax kNameSyntax = {"=[]", " ;#", " "};
+constexpr SSyntax kSectionSyntax = {"]", " ", " "};
+constexpr SSyntax kKeySyntax = {"=", " ;#[", " "};
 constexpr SSyntax kValueSyntax = {"", "\"", ""};
 
 bool Holds(std::string_view characters, char character) {
@@ -78,7 +79,8 @@ struct CIniDocument::SContents {
     bool lossless = true;
     bool wellFormed = true;
 
-    std::string Name(const CString& name) const { return Escape(name, kNameSyntax, gbk); }
+    std::string Section(const CString& name) const { return Escape(name, kSectionSyntax, gbk); }
+    std::string Key(const CString& name) const { return Escape(name, kKeySyntax, gbk); }
 };
 
 CIniDocument::CIniDocument(std::string_view bytes) : m_contents(std::make_unique<SContents>()) {
@@ -104,13 +106,13 @@ CIniDocument::CIniDocument(std::string_view bytes) : m_contents(std::make_unique
 CIniDocument::~CIniDocument() = default;
 
 std::optional<CString> CIniDocument::Get(const CString& section, const CString& key) const {
-    const char* value = m_contents->ini.GetValue(m_contents->Name(section).c_str(), m_contents->Name(key).c_str());
+    const char* value = m_contents->ini.GetValue(m_contents->Section(section).c_str(), m_contents->Key(key).c_str());
     return value ? std::optional(Unescape(value)) : std::nullopt;
 }
 
 CStringArray CIniDocument::GetKeys(const CString& section) const {
     CSimpleIniA::TNamesDepend entries;
-    m_contents->ini.GetAllKeys(m_contents->Name(section).c_str(), entries);
+    m_contents->ini.GetAllKeys(m_contents->Section(section).c_str(), entries);
     entries.sort(CSimpleIniA::Entry::LoadOrder());
     CStringArray keys;
     for (const CSimpleIniA::Entry& entry : entries) {
@@ -121,7 +123,7 @@ CStringArray CIniDocument::GetKeys(const CString& section) const {
 
 void CIniDocument::Set(const CString& section, const CString& key, const CString& value) {
     SContents& contents = *m_contents;
-    if (key.IsEmpty() || contents.ini.SetValue(contents.Name(section).c_str(), contents.Name(key).c_str(),
+    if (key.IsEmpty() || contents.ini.SetValue(contents.Section(section).c_str(), contents.Key(key).c_str(),
                                                Escape(value, kValueSyntax, contents.gbk).c_str()) < 0) {
         contents.lossless = false;
     }
@@ -132,7 +134,7 @@ void CIniDocument::Set(const CString& section, const CString& key, int value) {
 }
 
 void CIniDocument::RemoveSection(const CString& section) {
-    m_contents->ini.Delete(m_contents->Name(section).c_str(), nullptr);
+    m_contents->ini.Delete(m_contents->Section(section).c_str(), nullptr);
 }
 
 bool CIniDocument::IsWellFormed() const {
