@@ -5,7 +5,8 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
-add_compile_options(-Wall -Wextra -Werror)
+# Window classes have operations such as Show and GetName that hide those of the framework on purpose.
+add_compile_options(-Wall -Wextra -Werror -Wno-overloaded-virtual)
 
 if(DK_SANITIZERS)
     add_compile_options(-fsanitize=${DK_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

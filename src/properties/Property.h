@@ -1,0 +1,90 @@
+#pragma once
+
+#include <vector>
+
+#include "properties/PropertyHost.h"
+#include "properties/ThemeAttribute.h"
+
+/// Everything that a property of type `T` does, given a way to its owner's getter and setter.
+template <class T, class Base = IDVRProperty>
+class IDVRPropertyImp : public Base {
+public:
+    void SetValue(const void* value) override;
+    void SetObject(IDVRObject* object) override;
+    void GetValue(void* value) override;
+    IDVRObject* GetObject() override;
+    void ReadAttribute(IDVRStream* node, const char* name, int flags) override;
+    void WriteAttribute(IDVRStream* node, const char* name) override;
+    int MatchAttribute(IDVRStream* node, const char* name) override;
+    int IsEqual(const void* value) override;
+    void Bind(IDVRProperty* target) override;
+    void Unbind(IDVRProperty* target) override;
+    void Notify(const void* value) override;
+    bool IsObject() override;
+
+    /// What every setter does: store the value (counting the references of an object), tell the bound targets, then
+    /// tell the owner unless this setter is doing so already. Old and new value are never compared.
+    void Store(T& member, const T& value, bool& isNotifying);
+
+protected:
+    /// Gives back the reference of an object-valued member.
+    static void Drop(const T& value);
+
+private:
+    virtual IDVRPropertyObject* GetHost() = 0;
+    virtual T Get() = 0;
+    virtual void Set(const T& value) = 0;
+
+    std::vector<IDVRProperty*> m_targets;
+};
+
+#define THEME_EXTERN_PROPERTY(Type, code) extern template class IDVRPropertyImp<Type>;
+THEME_VALUE_TYPES(THEME_EXTERN_PROPERTY)
+#undef THEME_EXTERN_PROPERTY
+
+/// Declares a property in its owner interface: getter, setter, value and property object.
+#define THEME_PROPERTY(Type, Name, initial)                                \
+public:                                                                    \
+    virtual Type Get##Name();                                              \
+    virtual void Set##Name(Type value);                                    \
+                                                                           \
+private:                                                                   \
+    class property_getter_Set##Name final : public IDVRPropertyImp<Type> { \
+    public:                                                                \
+        property_getter_Set##Name();                                       \
+        ~property_getter_Set##Name() override;                             \
+        const char* GetName() override;                                    \
+                                                                           \
+    private:                                                               \
+        IDVRPropertyObject* GetHost() override;                            \
+        Type Get() override;                                               \
+        void Set(Type const& value) override;                              \
+        auto& Owner();                                                     \
+    };                                                                     \
+    Type m_value##Name = initial;                                          \
+    property_getter_Set##Name m_property##Name;                            \
+                                                                           \
+public:                                                                    \
+    static_assert(true)
+
+/// A property that holds one reference to an object. Its third operation only stores the pointer.
+#define THEME_OBJECT_PROPERTY(Type, Name)          \
+    THEME_PROPERTY(Type, Name, nullptr);           \
+    virtual void Set##Name##NoNotify(Type value) { \
+        m_value##Name = value;                     \
+    }                                              \
+    static_assert(true)
+
+/// A plain value with a getter and a setter: no property object, no notice.
+#define THEME_MEMBER(Type, Name)         \
+private:                                 \
+    Type m_value##Name{};                \
+                                         \
+public:                                  \
+    virtual Type Get##Name() {           \
+        return m_value##Name;            \
+    }                                    \
+    virtual void Set##Name(Type value) { \
+        m_value##Name = value;           \
+    }                                    \
+    static_assert(true)
