@@ -1,0 +1,36 @@
+#pragma once
+
+#include "pavlune/ThemeElementBase.h"
+#include "properties/IThemeControl.h"
+
+class CThemeControlBase : public CThemeElementBase, public virtual IThemeControl {
+public:
+    CThemeControlBase();
+    ~CThemeControlBase() override;
+
+    /// Carries the change over to the widget.
+    void OnPropertyChanged(IDVRProperty* property) override;
+    /// True moves the keyboard focus here, also before the window is shown.
+    void SetIsFocused(bool focused) override;
+    void SetTemplate(IThemeTemplateControl* controlTemplate) override;
+    IDVRObject* GetObjectProperty() override;
+    void SetObjectProperty(IDVRObject* object) override;
+    void OnTemplateChanged(IThemeTemplateControl* previous, IThemeTemplateControl* current) override;
+};
+
+/// A control with one text or one element in it.
+class CThemeControlContentBase : public CThemeControlBase, public virtual IThemeControlContent {
+public:
+    CThemeControlContentBase();
+    ~CThemeControlContentBase() override;
+
+    int DestroyElement() override;
+    IDVRObject* GetLogicElement(int index) override;
+    int GetLogicElementCount() override;
+    void SetContent(IDVRObject* content) override;
+    void OnContentChanged(IDVRObject* previous, IDVRObject* current) override;
+
+protected:
+    int OnReadContent(IDVRStream* node) override;
+    void OnChildrenChanged() override;
+};
