@@ -1,0 +1,4 @@
+#pragma once
+
+/// Adds the plug-in's classes to its descriptor, once.
+void RegisterClasses();

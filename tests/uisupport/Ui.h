@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "classlib/CString.h"
+
+class QWidget;
+class Ui;
+
+using Action = std::function<void()>;
+using Script = std::function<void(Ui&)>;
+
+enum class Key { kEnter, kEscape, kTab, kSpace, kUp, kDown };
+
+/// Uses a window or panel as a person would, with real input on its real widgets, which it finds by element name.
+/// "Outer/Inner" names an element inside another. What a person could not do, such as clicking a missing, hidden or
+/// disabled button, fails the test and ends the script.
+class Ui {
+public:
+    explicit Ui(QWidget* root) : m_root(root) {}
+
+    void Click(const CString& name);
+    /// Clicks a check box or radio button unless it is in that state already.
+    void Check(const CString& name, bool checked = true);
+    /// Replaces the text of an edit box.
+    void Type(const CString& name, const CString& text);
+    /// Goes to the widget that has the focus.
+    void Press(Key key);
+    /// As the window manager's close button does.
+    void RequestClose();
+
+    /// Clicks, closes the message box that this opens, and returns its text.
+    CString ClickForMessage(const CString& name);
+    /// Clicks, and runs the script on the window that this opens.
+    void ClickForWindow(const CString& name, const Script& script);
+
+    /// Of a text block, edit box, button, group box or combo box.
+    CString Text(const CString& name) const;
+    bool IsChecked(const CString& name) const;
+    bool IsEnabled(const CString& name) const;
+    bool IsVisible(const CString& name) const;
+    /// The name of the element with the keyboard focus.
+    CString Focused() const;
+    CString Title() const;
+    bool IsOpen() const;
+
+    QWidget* Root() const { return m_root; }
+    /// The element's widget, a visible one if several have the name.
+    QWidget& Find(const CString& name) const;
+    /// The same, when a person could use it now.
+    QWidget& Reach(const CString& name) const;
+
+private:
+    QWidget* m_root;
+};
+
+/// Runs an action that opens modal windows one after the other, and on each the next script, which has to close it.
+/// A window too many or too few fails the test. The host's wait and start windows close by themselves and are left
+/// to it, unless `selfClosingToo` is set.
+void RunWindows(const Action& action, const std::vector<Script>& scripts, bool selfClosingToo = false);
+inline void RunWindow(const Action& action, const Script& script) {
+    RunWindows(action, {script});
+}
+/// Runs an action that opens one message box, closes the box and returns its text.
+CString MessageOf(const Action& action);
+/// A script for a message box: keeps its text and closes it.
+Script ReadMessage(CString& text);
+
+/// Lets layouts settle and posted events arrive.
+void ProcessEvents();
+/// Runs the event loop until the condition holds; fails the test and ends the script if that takes unduly long.
+void WaitUntil(const std::function<bool()>& condition);
+/// Makes every running dispatcher timer tick now.
+void TickTimers();
+
+/// Fails the test and ends the script that is running.
+[[noreturn]] void StopScript(const CString& reason);
