@@ -31,6 +31,12 @@ void StartApplication() {
     // GLib's event loop starts threads and takes locks that the thread sanitizer cannot see.
     setenv("QT_NO_GLIB", "1", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
+    // Starting up, Qt remarks on the machine, which is no concern of a test.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type == QtFatalMsg) {
+            ForwardQtWarning(type, context, message);
+        }
+    });
     g_application = new CThemeApplication(argc, argv);
     g_application->SetLanguage("en");
     qInstallMessageHandler(ForwardQtWarning);

@@ -1,0 +1,132 @@
+#include <set>
+
+#include "pavlune/MarkupTest.h"
+#include "pavlune/markup/Markup.h"
+
+namespace {
+
+class WatchedWindow : public CDVRObject<WatchedWindow, CThemeWindowBase> {
+public:
+    void OnPropertyChanged(IDVRProperty* property) override {
+        notices.emplace_back(property->GetName());
+        if (onNotice) {
+            onNotice();
+        }
+    }
+
+    CStringArray notices;
+    Action onNotice;
+};
+
+std::set<CString> PropertyNames(IDVRPropertyHost& host) {
+    std::set<CString> names;
+    for (IDVRProperty* property = host.GetFirstProperty(); property; property = host.GetNextProperty()) {
+        EXPECT_EQ(host.FindProperty(property->GetName()), property);
+        names.insert(property->GetName());
+    }
+    EXPECT_EQ(host.GetNextProperty(), nullptr);
+    return names;
+}
+
+using Properties = UiTest;
+
+TEST_F(Properties, AWindowAndAPanelEachHaveTheirOwnSet) {
+    ProbeWindow window;
+    ProbePanel panel;
+    EXPECT_EQ(PropertyNames(window).size(), 54U);
+    EXPECT_EQ(PropertyNames(panel).size(), 40U);
+    EXPECT_EQ(window.FindProperty("ConfigSource"), nullptr);
+    EXPECT_EQ(panel.FindProperty("Title"), nullptr);
+    EXPECT_EQ(panel.FindProperty("width"), nullptr);
+}
+
+TEST_F(Properties, EveryValueTypeIsReadFromMarkup) {
+    const auto node = CMarkupNode::Parse(
+        "<Window Left='-3' Topmost='True' Opacity='0.5' Tag='t' Margin='1,2' WindowState='Maximized'"
+        " WindowStyle='None' ResizeMode='CanResize' WindowStartupLocation='Manual' HorizontalAlignment='Right'"
+        " VerticalAlignment='Bottom' Visibility='Hidden' Content='{}text' Title='Sys_Ok' Background='#102030'"
+        " Style='Heading' Other='7'/>",
+        "test");
+    ProbeWindow window;
+    for (IDVRProperty* property = window.GetFirstProperty(); property; property = window.GetNextProperty()) {
+        property->ReadAttribute(node.get(), nullptr, 0);
+    }
+
+    EXPECT_EQ(std::tuple(window.GetLeft(), window.GetTopmost(), window.GetOpacity(), window.GetTag()),
+              std::tuple(-3, true, 0.5, CString("t")));
+    EXPECT_EQ(window.GetMargin(), (CRect{1, 2, 1, 2}));
+    EXPECT_EQ(window.GetWindowState(), WindowStateType::kMaximized);
+    EXPECT_EQ(window.GetWindowStyle(), WindowStyleType::kNone);
+    EXPECT_EQ(window.GetResizeMode(), ResizeModeType::kCanResize);
+    EXPECT_EQ(window.GetWindowStartupLocation(), WindowStartupLocationType::kManual);
+    EXPECT_EQ(window.GetHorizontalAlignment(), HorizontalAlignmentType::kRight);
+    EXPECT_EQ(window.GetVerticalAlignment(), VerticalAlignmentType::kBottom);
+    EXPECT_EQ(window.GetVisibility(), kHidden);
+    EXPECT_EQ(DVRObjectCast<IThemeString>(window.GetContent())->GetText(), "text");
+    EXPECT_EQ(window.GetTitle()->GetText(), "OK");
+    EXPECT_EQ(window.GetTitle()->GetRefCount(), 1);
+    EXPECT_EQ(window.GetBackground()->GetColor(), RGB(0x10, 0x20, 0x30));
+    EXPECT_EQ(window.GetBackground()->GetOwnerObject(), &window);
+    EXPECT_EQ(window.GetFontWeight(), "Bold");
+
+    IDVRProperty* left = window.FindProperty("Left");
+    EXPECT_EQ(left->MatchAttribute(node.get(), "Other"), 0);
+    left->ReadAttribute(node.get(), "Other", 0);
+    left->ReadAttribute(node.get(), "Absent", 0);
+    EXPECT_EQ(left->MatchAttribute(node.get(), "Other"), 1);
+    EXPECT_EQ(window.FindProperty("Title")->MatchAttribute(node.get(), "Title"), 0);
+}
+
+TEST_F(Properties, ABoundPropertyFollowsOneWayUntilItIsUnbound) {
+    ProbeWindow source;
+    WatchedWindow target;
+    source.SetTag("first");
+    source.BindPropertyTo("Tag", &target, "Icon");
+    EXPECT_EQ(target.GetIcon(), "first");
+    target.SetIcon("back");
+    EXPECT_EQ(source.GetTag(), "first");
+
+    source.BindProperty("Tag", target.FindProperty("Icon"));
+    target.notices.clear();
+    source.SetNotifyEnabled(false);
+    source.SetTag("twice");
+    source.UnbindProperty("Tag", target.FindProperty("Icon"));
+    source.SetTag("once");
+    source.UnbindProperty("Tag", nullptr);
+    source.SetTag("never");
+    EXPECT_EQ(target.notices.size(), 3U);
+    EXPECT_EQ(target.GetIcon(), "once");
+}
+
+TEST_F(Properties, EachSetNotifiesOnceEvenWhenTheNoticeSetsAgain) {
+    WatchedWindow window;
+    window.onNotice = [&] {
+        window.SetTop(2);
+        window.SetLeft(3);
+    };
+    window.SetLeft(0);
+    window.SetWindowValue(1);
+    EXPECT_EQ(window.notices, (CStringArray{"Left", "Top"}));
+    EXPECT_EQ(window.GetLeft(), 3);
+
+    window.SetNotifyEnabled(false);
+    window.SetLeft(4);
+    EXPECT_EQ(window.notices.size(), 2U);
+}
+
+TEST_F(Properties, AnObjectValuedPropertyHoldsExactlyOneReference) {
+    const CRef<IThemeString> title = CreateThemeString("title");
+    {
+        ProbeWindow window;
+        window.SetTitle(title.Get());
+        window.SetTitle(title.Get());
+        EXPECT_EQ(title->GetRefCount(), 2);
+        window.FindProperty("Title")->SetObject(MakeThemeBrush(0).Get());
+        EXPECT_EQ(window.GetTitle(), nullptr);
+        window.FindProperty("Content")->SetObject(title.Get());
+        EXPECT_EQ(title->GetRefCount(), 2);
+    }
+    EXPECT_EQ(title->GetRefCount(), 1);
+}
+
+}  // namespace
