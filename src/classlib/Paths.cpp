@@ -1,8 +1,10 @@
 #include "classlib/Paths.h"
 
 #include <dlfcn.h>
+#include <pwd.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -21,6 +23,17 @@ std::filesystem::path FindLibraryFolder() {
     dladdr(reinterpret_cast<void*>(&FindLibraryFolder), &library);
     std::error_code error;
     return std::filesystem::canonical(library.dli_fname, error).parent_path();
+}
+
+CString GetHomeFolder() {
+    const CString home = std::getenv("HOME");
+    const passwd* account = home.IsEmpty() ? getpwuid(getuid()) : nullptr;
+    return account ? account->pw_dir : home;
+}
+
+CString GetXdgFolder(const char* variable, const char* inHome) {
+    const CString folder = std::getenv(variable);
+    return folder.Left(1) == "/" ? folder : GetHomeFolder() + inHome;
 }
 
 }  // namespace
@@ -54,4 +67,12 @@ CString GetLibraryFolder() {
 
 CString GetShareFolder() {
     return (std::filesystem::path(GetLibraryFolder().Str()) / "../../share/dkumorview").lexically_normal().string();
+}
+
+CString GetUserConfigFolder() {
+    return GetXdgFolder("XDG_CONFIG_HOME", "/.config");
+}
+
+CString GetUserDataFolder() {
+    return GetXdgFolder("XDG_DATA_HOME", "/.local/share");
 }

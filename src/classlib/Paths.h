@@ -12,3 +12,6 @@ CString GetProgramFile();
 CString GetLibraryFolder();
 /// The folder of the shipped markup, translations, icons and templates, without a closing slash.
 CString GetShareFolder();
+/// The operating-system user's XDG folders for configuration and for data, without a closing slash.
+CString GetUserConfigFolder();
+CString GetUserDataFolder();

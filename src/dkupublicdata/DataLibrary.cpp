@@ -1,12 +1,10 @@
 #include "dkupublicdata/DataLibrary.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 
 #include "classlib/File.h"
@@ -21,17 +19,6 @@ namespace {
 
 /// The kernel drops the lock with the process, so a crash leaves nothing to clean up.
 int g_lockFile = -1;
-
-CString GetHomeFolder() {
-    const CString home = std::getenv("HOME");
-    const passwd* account = home.IsEmpty() ? getpwuid(getuid()) : nullptr;
-    return account ? account->pw_dir : home;
-}
-
-CString GetXdgFolder(const char* variable, const char* inHome) {
-    const CString folder = std::getenv(variable);
-    return (folder.Left(1) == "/" ? folder : GetHomeFolder() + inHome) + "/dkumorview";
-}
 
 CString AsFolderPrefix(const CString& folder) {
     std::error_code error;
@@ -69,7 +56,7 @@ void ReadEverything() {
 }  // namespace
 
 SDataFolders SDataFolders::OfUser() {
-    return {GetXdgFolder("XDG_CONFIG_HOME", "/.config"), GetXdgFolder("XDG_DATA_HOME", "/.local/share")};
+    return {GetUserConfigFolder() + "/dkumorview", GetUserDataFolder() + "/dkumorview"};
 }
 
 SDataFolders SDataFolders::Under(const CString& root) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "dkupublicdata/users/Login.h"
 
 namespace {
@@ -17,6 +19,7 @@ Record* Add(CBaseDataInfo<Record>& table, Record record, const CString& name, SD
 }  // namespace
 
 FreshData::FreshData() {
+    setenv("XDG_CONFIG_HOME", m_folder.Path("desktop").GetString(), 1);
     Restart();
 }
 

@@ -8,6 +8,7 @@
 #include "support/TemporaryFolder.h"
 
 /// Opens the data library on a new installation in a temporary folder, with nobody logged in, and closes it again.
+/// The desktop's configuration folder, which holds the autostart entries, moves into that folder too.
 class FreshData {
 public:
     FreshData();

@@ -1,6 +1,8 @@
 #include "dkumorview/core/ClassTable.h"
 
 #include "dkumorview/accounts/UserLabel.h"
+#include "dkumorview/accounts/login/KuDlgLockScreen.h"
+#include "dkumorview/accounts/login/KuDlgLogin1.h"
 #include "dkumorview/devices/KuDlgEditName.h"
 
 namespace {
@@ -15,5 +17,7 @@ void Register(const char* className, const char* interfaceName = "0") {
 // Hosts see the classes in this order.
 void RegisterClasses() {
     Register<CKuDlgEditName>("CKuDlgEditName");
+    Register<CKuDlgLockScreen>("CKuDlgLockScreen");
+    Register<CKuDlgLogin1>("CKuDlgLogin1");
     Register<CUserLabel>("UserLabel");
 }

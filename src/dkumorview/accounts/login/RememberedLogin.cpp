@@ -1,0 +1,34 @@
+#include "dkumorview/accounts/login/RememberedLogin.h"
+
+#include "classlib/File.h"
+#include "dkupublicdata/services/FSystemApi.h"
+#include "dkupublicdata/users/KeyProtection.h"
+
+namespace {
+
+CString GetKeyFile(const SLogin& login) {
+    return CDataEnvironment::GetData()->GetPathUser(login) + "data.dat";
+}
+
+}  // namespace
+
+CString ReadLastUser() {
+    return CDataEnvironment::GetData()->GetIniData("System", "User", "");
+}
+
+bool RememberLocalLogin(const CString& user, const CString& key) {
+    const bool userStored = CDataEnvironment::GetData()->SetIniDataUser("System", "User", user);
+    return WriteRememberedKey({user}, key) && userStored;
+}
+
+CString ReadRememberedKey(const SLogin& login) {
+    CString stored;
+    CFSystemApi::ReadFile(GetKeyFile(login), stored);
+    return UnprotectKey(stored).value_or("");
+}
+
+bool WriteRememberedKey(const SLogin& login, const CString& key) {
+    const CString path = GetKeyFile(login);
+    const std::optional<CString> stored = ProtectKey(key);
+    return (stored && CFSystemApi::WriteFile(path, *stored)) || (key.IsEmpty() && CFile::Remove(path));
+}

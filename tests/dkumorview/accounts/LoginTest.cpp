@@ -1,0 +1,113 @@
+#include "classlib/File.h"
+#include "dkumorview/include/IKuDlgLogin1.h"
+#include "dkupublicdata/users/KeyProtection.h"
+#include "uisupport/UiTest.h"
+
+class SimpleLogin : public UiTest {
+protected:
+    SimpleLogin() { Store().Users().Create("driver", "Secret1"); }
+
+    int Run(const Script& script) {
+        int result = -1;
+        RunWindow([&] { result = dialog->ShowModal(""); }, script);
+        return result;
+    }
+
+    int LogIn(const CString& user, const CString& key, bool remember) {
+        return Run([&](Ui& ui) {
+            ui.Type("User", user);
+            ui.Type("Key", key);
+            ui.Check("RememberKey", remember);
+            ui.Click("Ok");
+        });
+    }
+
+    void ExpectOffered(const CString& user, const CString& key) {
+        Run([&](Ui& ui) {
+            EXPECT_EQ(ui.Text("User"), user);
+            EXPECT_EQ(ui.Text("Key"), key);
+            EXPECT_EQ(ui.IsChecked("RememberKey"), !key.IsEmpty());
+            ui.Press(Key::kEscape);
+        });
+        EXPECT_EQ(dialog->GetUserName(), user);
+    }
+
+    CRef<IKuDlgLogin1> dialog = CreateThemeWindow<IKuDlgLogin1>("CKuDlgLogin1");
+};
+
+TEST_F(SimpleLogin, RefusesWrongInputAndStoresNothing) {
+    const struct {
+        const char *user, *key, *message;
+    } cases[] = {{"", "Secret1", "Config_SystemPrompt1"},
+                 {"Driver", "Secret1", "Sys_WrongUser"},
+                 {"driver", "secret1", "Sys_WrongKey"},
+                 {"driver", "", "Sys_WrongKey"}};
+    EXPECT_EQ(0, Run([&](Ui& ui) {
+                  EXPECT_EQ(ui.Title(), Text("Sys_Login"));
+                  ui.Check("RememberKey");
+                  for (const auto& [user, key, message] : cases) {
+                      ui.Type("User", user);
+                      ui.Type("Key", key);
+                      EXPECT_EQ(ui.ClickForMessage("Ok"), Text(message));
+                  }
+                  ui.Click("Cancel");
+              }));
+    EXPECT_EQ(dialog->GetUserName(), "driver");
+    EXPECT_EQ(Store().GetCurrentUser(), nullptr);
+    EXPECT_FALSE(CFile::Exists(data.ConfigPath("driver/data.dat")));
+    ExpectOffered("", "");
+}
+
+TEST_F(SimpleLogin, RemembersTheKeyProtectedAndOnlyWhileAsked) {
+    EXPECT_EQ(LogIn("driver", "Secret1", true), 1);
+    EXPECT_EQ(Settings().GetUserName(), "driver");
+    EXPECT_TRUE(IsProtectedKey(data.ReadConfig("driver/data.dat")));
+    data.Restart();
+    ExpectOffered("driver", "Secret1");
+
+    EXPECT_EQ(LogIn("driver", "Secret1", false), 1);
+    EXPECT_EQ(CFile::ReadAll(data.ConfigPath("driver/data.dat")), "");
+    ExpectOffered("driver", "");
+
+    EXPECT_EQ(LogIn("admin", "", true), 1);
+    ExpectOffered("admin", "");
+}
+
+TEST_F(SimpleLogin, ReadsAnUnprotectedKeyButNoAlteredOne) {
+    Settings().SetIniDataUser("System", "User", "driver");
+    data.WriteConfig("driver/data.dat", ProtectKey("Secret1")->Str() + "AAAA");
+    ExpectOffered("driver", "");
+
+    data.WriteConfig("driver/data.dat", "Secret1");
+    EXPECT_EQ(1, Run([](Ui& ui) { ui.Press(Key::kEnter); }));
+    EXPECT_TRUE(IsProtectedKey(data.ReadConfig("driver/data.dat")));
+}
+
+TEST_F(SimpleLogin, KeepsTheKeyFileInsideTheConfigurationFolder) {
+    Store().Users().Create("../outside", "Secret2");
+    EXPECT_EQ(LogIn("../outside", "Secret2", true), 1);
+    EXPECT_FALSE(CFile::Exists(data.Root() + "/outside/data.dat"));
+    ExpectOffered("../outside", "Secret2");
+}
+
+TEST_F(SimpleLogin, OnAFullDiskLogsInSaysSoAndStillForgetsTheKey) {
+    LogIn("driver", "Secret1", true);
+    Settings().SetIniDataUser("System", "User", "admin");
+    system.diskFull = true;
+    EXPECT_EQ(1, Run([](Ui& ui) {
+                  ui.Type("User", "driver");
+                  ui.Type("Key", "Secret1");
+                  EXPECT_THAT(ui.ClickForMessage("Ok").Str(), testing::StartsWith(Text("Sys_OperationFaild").Str()));
+              }));
+    EXPECT_EQ(data.ReadConfig("driver/data.dat"), "");
+}
+
+TEST_F(SimpleLogin, TellsADamagedUserFileFromAWrongName) {
+    data.WriteConfig("users.json", "{");
+    data.Restart();
+    Run([](Ui& ui) {
+        ui.Type("User", "admin");
+        EXPECT_EQ(ui.ClickForMessage("Ok"), Text("Login_UsersDamaged"));
+        ui.Click("Cancel");
+    });
+}
