@@ -48,7 +48,13 @@ class IThemeControlRadioButton : public virtual IThemeControlToggleButton {};
 /// What every kind of combo box is.
 class IThemeControlComboBox : public virtual IThemeControl {};
 
-class IThemeControlSlider : public virtual IThemeControl {};
+/// Raises `CThemeEventSlider`. It moves in whole steps, from 0 to 100 unless set otherwise.
+class IThemeControlSlider : public virtual IThemeControl {
+public:
+    virtual void SetMinimum(double minimum) = 0;
+    virtual void SetMaximum(double maximum) = 0;
+    virtual void SetValue(double value) = 0;
+};
 
 /// Registered as "CThemeMessageBox".
 class IMessageBox : public virtual IDVRInterface {

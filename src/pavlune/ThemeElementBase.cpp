@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "pavlune/ThemeEvents.h"
 #include "pavlune/ThemeManager.h"
 #include "pavlune/qt/ElementPeer.h"
 #include "pavlune/qt/EventQueue.h"
@@ -30,6 +31,11 @@ int CThemeElementBase::FireEvent(IThemeEvent* event) {
     const CElementWatch source(this);
     SendEvent(event);
     return source.IsAlive() ? RouteEvent(event, GetParentElement(), source) : 0;
+}
+
+int CThemeElementBase::FireMouseEvent(int code) {
+    CThemeEventMouse event(code);
+    return FireEvent(&event);
 }
 
 IThemeElement* CThemeElementBase::GetChildElement(int index) {

@@ -57,6 +57,8 @@ public:
     /// Hands the event to this element's handlers, then to the panels and the window around it until one takes it.
     /// An event without a source gets this element as its source. Returns whether it was taken.
     int FireEvent(IThemeEvent* event);
+    /// Fires a `CThemeEventMouse` with that code.
+    int FireMouseEvent(int code);
     /// The element's area in its own coordinates.
     CRect GetThemeClientRect();
     /// Whether the element is made of a markup file of its own: a panel or a window.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <variant>
 #include <vector>
 
 #include "classlib/CString.h"
@@ -12,6 +13,9 @@ using Action = std::function<void()>;
 using Script = std::function<void(Ui&)>;
 
 enum class Key { kEnter, kEscape, kTab, kSpace, kUp, kDown };
+
+/// A row that a list or tree shows: by its position among those not inside a closed row, or by its first text.
+using Row = std::variant<int, CString>;
 
 /// Uses a window or panel as a person would, with real input on its real widgets, which it finds by element name.
 /// "Outer/Inner" names an element inside another. What a person could not do, such as clicking a missing, hidden or
@@ -44,6 +48,33 @@ public:
     CString Focused() const;
     CString Title() const;
     bool IsOpen() const;
+
+    /// Opens a combo box and clicks an item.
+    void Pick(const CString& name, const Row& item);
+    /// Opens a combo box that drops down an element, so that the element can be used.
+    void DropDown(const CString& name);
+    /// The texts of a combo box's items.
+    CStringArray Items(const CString& name) const;
+
+    // Lists, trees, check-button lists and channel pickers.
+    void ClickRow(const CString& name, const Row& row);
+    void DoubleClickRow(const CString& name, const Row& row);
+    void ClickBesideRows(const CString& name);
+    /// Clicks the row's tick box unless it is in that state already.
+    void Tick(const CString& name, const Row& row, bool ticked = true);
+    /// Clicks the row's arrow unless it is in that state already.
+    void Expand(const CString& name, const Row& row, bool expanded = true);
+    /// The rows that are not inside a closed one, each with its columns joined by " | ".
+    CStringArray Rows(const CString& name) const;
+    /// Those of them that are wholly ticked.
+    CStringArray TickedRows(const CString& name) const;
+    /// The first of them that is selected; empty for none.
+    CString SelectedRow(const CString& name) const;
+
+    /// Drags a slider's handle to a value and lets go.
+    void Slide(const CString& name, int value);
+    /// Of a slider or progress bar.
+    int Value(const CString& name) const;
 
     QWidget* Root() const { return m_root; }
     /// The element's widget, a visible one if several have the name.

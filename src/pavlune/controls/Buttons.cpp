@@ -18,10 +18,7 @@ template <class Widget>
 class CThemeButtonBase : public CThemeControlContentBase, public virtual IThemeControlButtonBase {
 public:
     CThemeButtonBase() {
-        QObject::connect(m_button, &QAbstractButton::clicked, [this] {
-            CThemeEventMouse event(kEventClick);
-            FireEvent(&event);
-        });
+        QObject::connect(m_button, &QAbstractButton::clicked, [this] { FireMouseEvent(kEventClick); });
         AddAttribute<CString>("Icon", [this](const CString& file) {
             m_button->setIcon(QIcon(ToQt(CThemeManager::GetThemeManger()->GetThemeFile(file))));
         });

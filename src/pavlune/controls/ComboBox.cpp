@@ -1,0 +1,160 @@
+#include <QComboBox>
+#include <QGridLayout>
+#include <QScreen>
+#include <QStandardItemModel>
+
+#include "pavlune/ThemeControlBase.h"
+#include "pavlune/ThemeDataControls.h"
+#include "pavlune/markup/Markup.h"
+#include "pavlune/qt/Convert.h"
+#include "pavlune/qt/ElementItem.h"
+#include "pavlune/qt/ElementPeer.h"
+#include "pavlune/qt/RowView.h"
+#include "registry/DVRObject.h"
+
+namespace {
+
+/// A combo box that can drop down a widget in place of its items.
+class CComboWidget final : public QComboBox {
+public:
+    QWidget* MakeDropDown() {
+        m_dropDown = new QFrame(this, Qt::Popup);
+        m_dropDown->setFrameShape(QFrame::StyledPanel);
+        m_dropDown->setAttribute(Qt::WA_WindowPropagation);
+        // Otherwise the click on the box that closes the drop-down would open it again.
+        m_dropDown->setAttribute(Qt::WA_NoMouseReplay);
+        return m_dropDown;
+    }
+
+    void showPopup() override {
+        if (!m_dropDown) {
+            QComboBox::showPopup();
+            return;
+        }
+        m_dropDown->adjustSize();
+        const QRect room = screen()->availableGeometry();
+        QRect place(mapToGlobal(QPoint(0, height())), m_dropDown->size());
+        if (place.bottom() > room.bottom()) {
+            place.moveTop(std::max(room.top(), place.top() - height() - place.height()));
+        }
+        place.moveRight(std::min(place.right(), room.right()));
+        m_dropDown->move(place.topLeft());
+        m_dropDown->show();
+    }
+
+    void hidePopup() override {
+        if (m_dropDown) {
+            m_dropDown->hide();
+        }
+        QComboBox::hidePopup();
+    }
+
+private:
+    QFrame* m_dropDown = nullptr;
+};
+
+class CThemeComboBox final : public CDVRObject<CThemeComboBox, CThemeControlBase>, public virtual IMFCComboBox {
+public:
+    CThemeComboBox() {
+        constexpr int kVisibleItems = 16;
+        m_combo->setMaxVisibleItems(kVisibleItems);
+        m_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        AddAttribute<int>("SelectedIndex", [this](int index) { m_initialIndex = index; });
+        QObject::connect(m_combo, &QComboBox::activated, [this](int index) {
+            CThemeEventComboBox event(index);
+            FireEvent(&event);
+        });
+    }
+
+    void ResetContent() override { m_combo->clear(); }
+
+    int AddString(const CString& text) override {
+        const int selected = GetCurSel();
+        m_combo->addItem(ToQt(text));
+        m_combo->setCurrentIndex(selected);
+        return GetCount() - 1;
+    }
+
+    void DeleteString(int index) override {
+        const bool wasSelected = index == GetCurSel();
+        m_combo->removeItem(index);
+        if (wasSelected) {
+            m_combo->setCurrentIndex(-1);
+        }
+    }
+
+    int GetCount() override { return m_combo->count(); }
+    CString GetLBText(int index) override { return FromQt(m_combo->itemText(index)); }
+    void SetItemData(int index, std::intptr_t data) override { m_combo->setItemData(index, qlonglong{data}); }
+    std::intptr_t GetItemData(int index) override { return m_combo->itemData(index).toLongLong(); }
+
+    int SetCurSel(int index) override {
+        m_combo->setCurrentIndex(index);
+        return GetCurSel();
+    }
+
+    int GetCurSel() override { return m_combo->currentIndex(); }
+    void ShowDropDown(int show) override { show ? m_combo->showPopup() : m_combo->hidePopup(); }
+
+private:
+    int OnReadContent(IDVRStream* node) override {
+        const CMarkupErrors errors;
+        if (node->GetChildCount() == 1 && node->GetChild(0)->GetTagName() != kItemTag) {
+            ReadDropDown(node);
+        } else {
+            for (int index = 0; index < node->GetChildCount(); ++index) {
+                ReadItem(node->GetChild(index));
+            }
+        }
+        SetCurSel(m_initialIndex);
+        return errors.None();
+    }
+
+    /// The element stands in the place of item 0, which the user cannot select.
+    void ReadDropDown(IDVRStream* node) {
+        GetPeer()->SetChildArea(m_combo->MakeDropDown());
+        static_cast<QStandardItemModel*>(m_combo->model())->item(AddString({}))->setEnabled(false);
+        ReadChildren(node);
+    }
+
+    void ReadItem(IDVRStream* node) {
+        if (node->GetTagName() != kItemTag || node->GetChildCount() > 0) {
+            node->ReportError("<ComboBox> holds either empty <ComboBoxItem> elements or one other element");
+            return;
+        }
+        const int item = AddString({});
+        for (int index = 0; index < node->GetAttributeCount(); ++index) {
+            const CString& name = node->GetAttributeName(index);
+            if (name == "Content") {
+                if (IThemeString* text = nullptr; ReadThemeAttribute(node, "Content", &text)) {
+                    m_combo->setItemText(item, ToQt(CRef<IThemeString>::Adopt(text)->GetText()));
+                }
+            } else if (name == "Color") {
+                if (IThemeBrush* brush = nullptr; ReadThemeAttribute(node, "Color", &brush)) {
+                    m_combo->setItemIcon(item, MakeSwatch(ToQColor(CRef<IThemeBrush>::Adopt(brush)->GetColor())));
+                }
+            } else if (name == "Data") {
+                if (int data = 0; ReadThemeAttribute(node, "Data", &data)) {
+                    SetItemData(item, data);
+                }
+            } else {
+                node->ReportError("unknown attribute " + name + " in <ComboBoxItem>");
+            }
+        }
+    }
+
+    void OnChildrenChanged() override {
+        if (IThemeElement* dropDown = GetChildElement(0)) {
+            GetPeer()->SetLayout(new QGridLayout)->addItem(new CElementItem(*dropDown), 0, 0);
+        }
+    }
+
+    static constexpr const char* kItemTag = "ComboBoxItem";
+
+    CComboWidget* m_combo = CElementPeer::Attach(*this, new CComboWidget);
+    int m_initialIndex = -1;
+};
+
+IDVRClassObjectImp<CThemeComboBox> g_comboBox("ComboBox");
+
+}  // namespace
