@@ -1,5 +1,7 @@
 #include "DKuPublicView/ThemeApiEx.h"
 
+#include "DKuPublicView/IUserCheckButtonList.h"
+#include "DKuPublicView/IUserSelectChannel.h"
 #include "classlib/Desktop.h"
 #include "classlib/Diagnostics.h"
 #include "registry/ClassFactory.h"
@@ -19,7 +21,8 @@ IThemeControlToggleButton* AsToggle(IThemeElement* element) {
 
 bool IsInput(IThemeElement* element) {
     return dynamic_cast<IThemeControlButtonBase*>(element) || dynamic_cast<IThemeControlComboBox*>(element) ||
-           dynamic_cast<IThemeControlEdit*>(element) || dynamic_cast<IThemeControlSlider*>(element);
+           dynamic_cast<IThemeControlEdit*>(element) || dynamic_cast<IThemeControlSlider*>(element) ||
+           dynamic_cast<IUserCheckButtonList*>(element) || dynamic_cast<IUserSelectChannel*>(element);
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ int IsElementVisible(IThemeElement* element);
 
 /// Only 1 enables.
 void SetElementEnabled(IThemeElement* element, int enable);
-/// Enables or disables every button, combo box, edit box and slider in or below the element, and nothing else.
+/// Enables or disables every button (also a check-button list or channel picker), combo box, edit box and slider in or
+/// below the element, and nothing else.
 void EnableElementTree(IThemeElement* element, int enable);
 void EnableElementTreeByName(IThemeElement* root, const CString& name, int enable);
 void SetElementFocus(IThemeElement* element);

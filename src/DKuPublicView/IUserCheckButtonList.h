@@ -1,0 +1,19 @@
+#pragma once
+
+#include "properties/IThemeControl.h"
+
+/// A scrolling list of check buttons, each known by a name. Registered as "UserCheckButtonList". Raises
+/// `CThemeEventMouse` with `kEventClick` when the user ticks or clears one. A name without a button is ignored.
+class IUserCheckButtonList : public virtual IDVRInterface {
+public:
+    /// Appends a button, unless one has that name already.
+    virtual void AddItem(const CString& name, const CString& caption, int checked) = 0;
+    virtual bool FindItem(const CString& name) = 0;
+    /// 1 or 0.
+    virtual int GetItemCheck(const CString& name) = 0;
+    virtual void SetItemCheck(const CString& name, int checked) = 0;
+    /// Both replace the array's contents with names, in list order.
+    virtual void GetItemNames(CStringArray& names) = 0;
+    virtual void GetCheckedItems(CStringArray& names) = 0;
+    virtual IThemeElement* GetElement() = 0;
+};
