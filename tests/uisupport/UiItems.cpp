@@ -103,7 +103,8 @@ void Ui::Pick(const CString& name, const Row& item) {
     DropDown(name);
     QAbstractItemView& list = *Inner<QComboBox>(Find(name)).view();
     const QPoint point = CenterOf(list, item);
-    SendMouse(*list.viewport(), QEvent::MouseMove, point, Qt::NoButton);
+    // A list that has just dropped down ignores clicks until the pointer has moved some way.
+    SendMouse(*list.viewport(), QEvent::MouseMove, {0, point.y()}, Qt::NoButton);
     ClickAt(list, point);
 }
 

@@ -1,0 +1,138 @@
+#include <QAbstractItemModelTester>
+#include <QScrollBar>
+#include <QTreeView>
+
+#include "DKuPublicView/IUserTreeSelect.h"
+#include "pavlune/ItemEventsTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DeviceTree : public ItemEventsTest {
+protected:
+    DeviceTree() {
+        SDataGroupInfo* city = AddGroup("City");
+        SDataCarInfo* bus = AddVehicle("Bus", city);
+        AddDevice("Front_A", bus, 2)->arChannelName[1].strChannelName = "Door";
+        AddDevice("Rear", bus);
+        AddDevice("Cab", AddVehicle("Tram", AddGroup("Depot", city)));
+        AddGroup("Empty");
+    }
+
+    void ShowTree(int singleSelect, EKuNodeKind deepestKind, const std::function<void(Ui&, IUserTreeSelect&)>& script) {
+        Show("<UserTreeSelect Name='Fleet' Height='300'/>", [&](Ui& ui) {
+            auto& tree = Element<IUserTreeSelect>("Fleet");
+            tree.SetDataSource(&Store());
+            tree.SetDisplayOptions(singleSelect, 1, 1, deepestKind);
+            script(ui, tree);
+        });
+    }
+
+    static CString Selected(IUserTreeSelect& tree) {
+        CString key = "stale";
+        const int kind = tree.GetSelectedNode(key);
+        return FormatText("%d:%s", kind, key);
+    }
+
+    static CStringArray Checked(IUserTreeSelect& tree) {
+        CStringArray keys = {"stale"};
+        tree.GetCheckedDevices(keys);
+        return keys;
+    }
+
+    static QTreeView& View(Ui& ui) { return dynamic_cast<QTreeView&>(ui.Find("Tree")); }
+};
+
+TEST_F(DeviceTree, ShowsEveryRecordAndReportsTheSelectedNodeFromItsInnerElement) {
+    AddVehicle("Found", Store().Groups().GetData(CString(kGroupAutoKey)));
+    AddDevice("Spare", nullptr);
+    ShowTree(1, kNodeChannel, [&](Ui& ui, IUserTreeSelect& tree) {
+        EXPECT_THAT(ui.Rows("Fleet"), ElementsAre("City (2)", "Depot (1)", "Tram", "Bus", "Empty (0)", "Ungrouped (1)",
+                                                  "Found", "Spare"));
+        EXPECT_EQ(Selected(tree), "-1:");
+        state = [&] { return Selected(tree); };
+        ui.ClickRow("Fleet", "Bus");
+        ui.Expand("Fleet", "Bus");
+        ui.Expand("Fleet", "Front_A");
+        ui.DoubleClickRow("Fleet", "Door");
+        EXPECT_THAT(Events(), ElementsAre("Tree 1000 1:Bus", "Tree 1000 3:Front_A_1", "Tree 1001 3:Front_A_1"));
+
+        EXPECT_TRUE(tree.SelectNode(kNodeChannel, "Cab_3"));
+        EXPECT_FALSE(tree.SelectNode(kNodeVehicle, "Cab"));
+        EXPECT_EQ(ui.SelectedRow("Fleet"),
+                  CDataDeviceInfo::GetChannelName(Store().Devices().GetData(CString("Cab")), 3));
+        EXPECT_THAT(Events(), IsEmpty());
+        const QAbstractItemModelTester tester(View(ui).model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    });
+}
+
+TEST_F(DeviceTree, ATickStandsForAllDevicesBelowIt) {
+    ShowTree(0, kNodeDevice, [&](Ui& ui, IUserTreeSelect& tree) {
+        EXPECT_EQ(tree.SetCheckedDevices({"Rear", "Gone", "Cab", "Bus"}), 2);
+        EXPECT_THAT(ui.TickedRows("Fleet"), ElementsAre("Depot (1)", "Tram"));
+        EXPECT_THAT(Events(), IsEmpty());
+
+        state = [&] { return FormatText("%d ticked", Checked(tree).size()); };
+        ui.Tick("Fleet", "City (2)");
+        EXPECT_THAT(Checked(tree), ElementsAre("Cab", "Front_A", "Rear"));
+        ui.Tick("Fleet", "Bus", false);
+        EXPECT_THAT(Checked(tree), ElementsAre("Cab"));
+        tree.SelectNode(kNodeVehicle, "Bus");
+        Element("Fleet").SetIsFocused(true);
+        ui.Press(Key::kSpace);
+        EXPECT_THAT(Events(), ElementsAre("Tree 1000 3 ticked", "Tree 1000 1 ticked", "Tree 1000 3 ticked"));
+
+        EXPECT_EQ(tree.SetCheckedDevices({"Gone"}), 0);
+        EXPECT_THAT(ui.TickedRows("Fleet"), IsEmpty());
+        EXPECT_FALSE(tree.SelectNode(kNodeChannel, "Cab_0"));
+    });
+}
+
+TEST_F(DeviceTree, RefreshKeepsWhatIsOpenedTickedAndSelected) {
+    ShowTree(0, kNodeDevice, [&](Ui& ui, IUserTreeSelect& tree) {
+        tree.SetCheckedDevices({"Rear", "Front_A"});
+        ui.Expand("Fleet", "Bus");
+        ui.ClickRow("Fleet", "Tram");
+        ui.Expand("Fleet", "Depot (1)", false);
+        Events();
+
+        Store().Devices().DeleteData("Front_A");
+        AddVehicle("Train", AddGroup("Rail"));
+        tree.Refresh();
+        EXPECT_THAT(ui.Rows("Fleet"),
+                    ElementsAre("City (2)", "Depot (1)", "Bus", "Rear", "Empty (0)", "Rail (1)", "Train"));
+        EXPECT_THAT(Checked(tree), ElementsAre("Rear"));
+        EXPECT_EQ(Selected(tree), "1:Tram");
+
+        Store().Vehicles().DeleteData("Tram");
+        tree.Refresh();
+        EXPECT_EQ(Selected(tree), "-1:");
+        EXPECT_THAT(Events(), IsEmpty());
+    });
+}
+
+TEST_F(DeviceTree, RefreshKeepsTheScrollPosition) {
+    for (int number = 0; number < 100; ++number) {
+        AddVehicle(FormatText("Coach %d", number));
+    }
+    ShowTree(1, kNodeChannel, [&](Ui& ui, IUserTreeSelect& tree) {
+        ui.ClickRow("Fleet", "Bus");
+        View(ui).verticalScrollBar()->setValue(50);
+        tree.Refresh();
+        ProcessEvents();
+        EXPECT_EQ(View(ui).verticalScrollBar()->value(), 50);
+    });
+}
+
+TEST_F(DeviceTree, OpensADeviceThatWasDeletedSinceTheLastRefresh) {
+    ShowTree(1, kNodeChannel, [&](Ui& ui, IUserTreeSelect& tree) {
+        Store().Devices().Delete();
+        ui.Expand("Fleet", "Bus");
+        ui.Expand("Fleet", "Rear");
+        EXPECT_TRUE(tree.SelectNode(kNodeChannel, "Rear_3"));
+    });
+}
+
+}  // namespace
