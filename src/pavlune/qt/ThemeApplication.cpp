@@ -70,11 +70,23 @@ private:
     }
 };
 
+/// A disabled box often shows a value that the user has to read, and some styles all but hide it.
+void KeepDisabledValuesLegible() {
+    QColor ink = QApplication::palette().color(QPalette::Active, QPalette::Text);
+    ink.setAlphaF(0.55F);
+    QPalette palette;
+    palette.setColor(QPalette::Disabled, QPalette::Text, ink);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, ink);
+    QApplication::setPalette(palette, "QLineEdit");
+    QApplication::setPalette(palette, "QComboBox");
+}
+
 }  // namespace
 
 CThemeApplication::CThemeApplication(int& argc, char** argv)
     : QApplication(argc, argv), m_desktop(std::make_unique<CQtDesktop>()) {
     SetDesktop(m_desktop.get());
+    KeepDisabledValuesLegible();
     if (!SetLanguage(FromQt(QLocale::languageToCode(QLocale(QLocale::system().uiLanguages().value(0)).language())))) {
         SetLanguage("en");
     }
