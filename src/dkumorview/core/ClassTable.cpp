@@ -4,6 +4,11 @@
 #include "dkumorview/accounts/login/KuDlgLockScreen.h"
 #include "dkumorview/accounts/login/KuDlgLogin1.h"
 #include "dkumorview/devices/KuDlgEditName.h"
+#include "dkumorview/devices/alarms/DlgAlarmSubTypeConfig.h"
+#include "dkumorview/devices/alarms/DlgAlarmTimeSel.h"
+#include "dkumorview/devices/alarms/KuDlgAlarmConfig.h"
+#include "dkumorview/devices/alarms/KuDlgSelectChannel.h"
+#include "dkumorview/devices/alarms/UserDlgConfigAlarm.h"
 
 namespace {
 
@@ -16,8 +21,13 @@ void Register(const char* className, const char* interfaceName = "0") {
 
 // Hosts see the classes in this order.
 void RegisterClasses() {
+    Register<CDlgAlarmSubTypeConfig>("CDlgAlarmSubTypeConfig");
+    Register<CDlgAlarmTimeSel>("CDlgAlarmTimeSel");
+    Register<CKuDlgAlarmConfig>("CKuDlgAlarmConfig");
     Register<CKuDlgEditName>("CKuDlgEditName");
     Register<CKuDlgLockScreen>("CKuDlgLockScreen");
     Register<CKuDlgLogin1>("CKuDlgLogin1");
+    Register<CKuDlgSelectChannel>("CKuDlgSelectChannel");
+    Register<CUserDlgConfigAlarm>("UserDlgConfigAlarm");
     Register<CUserLabel>("UserLabel");
 }
