@@ -46,3 +46,8 @@ void UseLanguage(const CString& language) {
     const bool isKnown = g_application->SetLanguage(language);
     ASSERT(isKnown);
 }
+
+/// The font library keeps its configuration in a form in which the leak checker sees no pointer to it.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig.so";
+}
