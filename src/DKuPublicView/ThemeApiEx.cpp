@@ -28,15 +28,7 @@ bool IsInput(IThemeElement* element) {
 }  // namespace
 
 CString GetThemeText(const CString& key, const CString& defaultText) {
-    IThemeResource* resource = CThemeManager::GetThemeManger()->FindResourceA(key.GetString(), 1);
-    if (auto* translation = resource ? dynamic_cast<IThemeString*>(resource->GetValue()) : nullptr) {
-        return translation->GetText();
-    }
-    if (!defaultText.IsEmpty() || key.IsEmpty()) {
-        return defaultText;
-    }
-    Diagnostics().Warn("the key " + key + " has no translation");
-    return key;
+    return Translate(key, defaultText);
 }
 
 CRef<IThemeString> CreateThemeString(const char* text) {

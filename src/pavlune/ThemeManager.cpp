@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "classlib/Diagnostics.h"
 #include "classlib/File.h"
 #include "classlib/Paths.h"
 #include "pavlune/markup/ResourceDictionary.h"
@@ -62,4 +63,16 @@ CString CThemeManager::GetLanguage() const {
 
 CString CThemeManager::GetThemeFile(const CString& name) const {
     return ResolvePath(name.Left(1) == "/" ? name : GetShareFolder() + "/" + name);
+}
+
+CString Translate(const CString& key, const CString& defaultText) {
+    IThemeResource* resource = CThemeManager::GetThemeManger()->FindResourceA(key.GetString(), 1);
+    if (auto* translation = resource ? dynamic_cast<IThemeString*>(resource->GetValue()) : nullptr) {
+        return translation->GetText();
+    }
+    if (!defaultText.IsEmpty() || key.IsEmpty()) {
+        return defaultText;
+    }
+    Diagnostics().Warn("the key " + key + " has no translation");
+    return key;
 }

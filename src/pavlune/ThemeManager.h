@@ -38,6 +38,9 @@ private:
     std::atomic<CResourceDictionary*> m_current = nullptr;
 };
 
+/// The key's translation; without one the default text or, when that is empty, the key itself and a warning.
+CString Translate(const CString& key, const CString& defaultText = {});
+
 /// A new string object, without the detour through the class registry.
 CRef<IThemeString> MakeThemeString(const CString& text);
 CRef<IThemeBrush> MakeThemeBrush(COLORREF color);

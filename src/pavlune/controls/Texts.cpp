@@ -1,5 +1,8 @@
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "pavlune/ThemeControlBase.h"
 #include "pavlune/ThemeControls.h"
@@ -31,6 +34,43 @@ Qt::Alignment ContentAlignment(IThemeControl& control) {
                                                          : Qt::AlignVCenter);
 }
 
+/// A label that, once it has a handler, is pressed like a button.
+class CLabel final : public QLabel {
+public:
+    void MakeClickable(std::function<void()> onClick) {
+        m_onClick = std::move(onClick);
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+private:
+    void mousePressEvent(QMouseEvent* event) override { event->setAccepted(m_onClick != nullptr); }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        event->setAccepted(m_onClick && event->button() == Qt::LeftButton && rect().contains(event->pos()));
+        if (event->isAccepted()) {
+            m_onClick();
+        }
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        event->setAccepted(m_onClick && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return));
+        if (event->isAccepted()) {
+            m_onClick();
+        }
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (hasFocus()) {
+            QStyleOptionFocusRect frame;
+            frame.initFrom(this);
+            QStylePainter(this).drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+        }
+    }
+
+    std::function<void()> m_onClick;
+};
+
 class CThemeEleTextBlock final : public CDVRObject<CThemeEleTextBlock, CThemeControlBase>,
                                  public virtual IThemeEleTextBlock {
 public:
@@ -39,6 +79,14 @@ public:
         AddTextAttribute("Text", [this](const CString& text) { SetText(text.GetString()); });
         AddAttributeReader("TextWrapping", [this](IDVRStream* node) {
             m_label->setWordWrap(ReadWord(node, "TextWrapping", {"Wrap", "NoWrap"}) == 0);
+        });
+        AddAttribute<bool>("IsClickable", [this](bool isClickable) {
+            if (isClickable) {
+                m_label->MakeClickable([this] {
+                    CThemeEventMouse click(kEventClick);
+                    FireEvent(&click);
+                });
+            }
         });
     }
 
@@ -51,7 +99,7 @@ public:
     }
 
 private:
-    QLabel* m_label = CElementPeer::Attach(*this, new QLabel);
+    CLabel* m_label = CElementPeer::Attach(*this, new CLabel);
     CRef<IThemeString> m_text;
 };
 
