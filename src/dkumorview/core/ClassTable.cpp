@@ -4,6 +4,8 @@
 #include "dkumorview/accounts/login/KuDlgLockScreen.h"
 #include "dkumorview/accounts/login/KuDlgLogin1.h"
 #include "dkumorview/devices/KuDlgEditName.h"
+#include "dkumorview/devices/adddevice/KuDlgAddDvr.h"
+#include "dkumorview/devices/alarmanalysis/KuAlarmAnalysis.h"
 #include "dkumorview/devices/alarms/DlgAlarmSubTypeConfig.h"
 #include "dkumorview/devices/alarms/DlgAlarmTimeSel.h"
 #include "dkumorview/devices/alarms/KuDlgAlarmConfig.h"
@@ -23,6 +25,8 @@ void Register(const char* className, const char* interfaceName = "0") {
 void RegisterClasses() {
     Register<CDlgAlarmSubTypeConfig>("CDlgAlarmSubTypeConfig");
     Register<CDlgAlarmTimeSel>("CDlgAlarmTimeSel");
+    Register<CKuAlarmAnalysis>("CKuAlarmAnalysis", "IKuAlarmAnalysis");
+    Register<CKuDlgAddDvr>("CKuDlgAddDvr");
     Register<CKuDlgAlarmConfig>("CKuDlgAlarmConfig");
     Register<CKuDlgEditName>("CKuDlgEditName");
     Register<CKuDlgLockScreen>("CKuDlgLockScreen");

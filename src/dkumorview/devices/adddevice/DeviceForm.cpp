@@ -1,0 +1,181 @@
+#include "dkumorview/devices/adddevice/DeviceForm.h"
+
+#include "DKuPublicView/ThemeApiEx.h"
+#include "classlib/Numbers.h"
+#include "dkupublicdata/services/FSystemApi.h"
+
+namespace {
+
+constexpr int kMinChannelCount = 1;
+constexpr int kMaxPort = 65535;
+constexpr const char* kEmptyAddressMask = "   .   .   .   ";
+
+SDeviceProblem FieldProblem(const char* problemKey, const char* labelKey, const char* field) {
+    return {GetThemeText(problemKey) + " " + GetThemeText(labelKey), "", field};
+}
+
+SDeviceProblem TakenProblem(const char* reasonKey, const char* field) {
+    return {FieldProblem("Sys_OperationFaild", reasonKey, field).text, GetThemeText("Sys_AddDvr"), field};
+}
+
+std::optional<SDeviceProblem> CheckFields(const SDeviceForm& form) {
+    if (const int count = LeadingInt(form.channelCount); count < kMinChannelCount || count > kMaxChannelCount) {
+        return SDeviceProblem{FormatText("%s\n%s\n%d - %d", GetThemeText("Sys_DataInt"),
+                                         GetThemeText("Sys_ChannelCount"), kMinChannelCount, kMaxChannelCount),
+                              GetThemeText("Sys_DataWrong"), "ChannelCount"};
+    }
+    if (!form.serverIp.IsEmpty() && form.serverIp != kEmptyAddressMask && !CFSystemApi::IsIp(form.serverIp)) {
+        return SDeviceProblem{GetThemeText("Sys_DataWrong") + "\n  " + GetThemeText("Sys_GtIp"), "", "ServerIP"};
+    }
+    if (form.vehicleKey.IsEmpty()) {
+        return FieldProblem("Sys_CannotNull", "Sys_IdCar", "CarId");
+    }
+    if (form.deviceKey.IsEmpty()) {
+        return FieldProblem("Sys_CannotNull", form.isFixed ? "Sys_Ip" : "Sys_Id", "DvrId");
+    }
+    if (!form.isFixed) {
+        return std::nullopt;
+    }
+    if (!CFSystemApi::IsIp(form.deviceKey)) {
+        return FieldProblem("Sys_DataWrong", "Sys_Ip", "DvrId");
+    }
+    if (form.port.IsEmpty()) {
+        return FieldProblem("Sys_CannotNull", "Sys_Port", "Port");
+    }
+    if (const int port = LeadingInt(form.port); port < 0 || port > kMaxPort) {
+        return FieldProblem("Sys_DataWrong", "Sys_Port", "Port");
+    }
+    return std::nullopt;
+}
+
+void ApplyForm(const SDeviceForm& form, SDataDeviceInfo& device) {
+    device.strDvrId = form.deviceKey;
+    device.nChannelCount = LeadingInt(form.channelCount);
+    device.strServerIp = form.serverIp;
+    device.nDvrType = form.isFixed ? kDvrTypeFixed : kDvrTypeMobile;
+    if (form.isFixed) {
+        device.nPort = LeadingInt(form.port);
+        device.strUser = form.user;
+        device.strPassword = form.password;
+        device.nCodeType = form.codeType;
+    }
+}
+
+void ApplyForm(const SDeviceForm& form, SDataCarInfo& vehicle) {
+    if (form.group) {
+        vehicle.pParent = form.group;
+    }
+}
+
+/// A name that only repeats the key follows it; one that the user gave stays.
+void SetKey(SDataBaseInfo& record, const CString& key) {
+    if (record.strName == record.strSid) {
+        record.strName.Empty();
+    }
+    record.strSid = key;
+}
+
+}  // namespace
+
+std::optional<SDeviceProblem> CheckDeviceForm(CKuDataInfo& store, const SDeviceForm& form,
+                                              const SDataDeviceInfo* edited) {
+    if (auto problem = CheckFields(form)) {
+        return problem;
+    }
+    const SDataCarInfo* vehicle = store.Vehicles().GetData(form.vehicleKey);
+    if (vehicle && (!edited || vehicle != edited->pParent)) {
+        return TakenProblem(form.isFixed ? "Sys_NameExists" : "Sys_CarIdExists", "");
+    }
+    const SDataDeviceInfo* device = store.Devices().GetData(form.deviceKey);
+    if (device && device != edited) {
+        return TakenProblem(form.isFixed ? "Sys_IpExists" : "Sys_IdExists", "DvrId");
+    }
+    return std::nullopt;
+}
+
+SDeviceProblem DescribeFailure(CDeviceWriter::EResult result) {
+    if (result == CDeviceWriter::EResult::kVetoed) {
+        return {GetThemeText("Sys_OperationFaild"), ""};
+    }
+    return result == CDeviceWriter::EResult::kVehicleRefused ? TakenProblem("Sys_CarIdExists", "CarId")
+                                                             : TakenProblem("Sys_IdExists", "DvrId");
+}
+
+CDeviceWriter::CDeviceWriter() {
+    CDataCarInfo::InitData(m_vehicle);
+    CDataDeviceInfo::InitData(m_device);
+}
+
+CDeviceWriter::EResult CDeviceWriter::Add(CKuDataInfo& store, const SDeviceForm& form) {
+    SDataCarInfo* vehicle = AddVehicle(store, form);
+    if (!vehicle) {
+        return EResult::kVehicleRefused;
+    }
+    store.DataChange(kDataVehicle, kCmdAdd, form.vehicleKey);
+    return AddDevice(store, form, *vehicle);
+}
+
+CDeviceWriter::EResult CDeviceWriter::Edit(CKuDataInfo& store, const SDeviceForm& form, SDataDeviceInfo& edited) {
+    auto& vehicle = static_cast<SDataCarInfo&>(*edited.pParent);
+    const bool keepsKeys = form.deviceKey == edited.strSid && form.vehicleKey == vehicle.strSid;
+    if (!store.DataChangeBefore(kDataDevice, keepsKeys ? kCmdModify : kCmdDelete, edited.strSid)) {
+        return EResult::kVetoed;
+    }
+    if (!keepsKeys) {
+        return Replace(store, form, edited);
+    }
+    ApplyForm(form, vehicle);
+    store.DataChange(kDataVehicle, kCmdModify, form.vehicleKey);
+    ApplyForm(form, edited);
+    store.DataChange(kDataDevice, kCmdModify, form.deviceKey);
+    return EResult::kWritten;
+}
+
+CDeviceWriter::EResult CDeviceWriter::Replace(CKuDataInfo& store, const SDeviceForm& form,
+                                              const SDataDeviceInfo& edited) {
+    m_device = edited;
+    m_vehicle = static_cast<const SDataCarInfo&>(*edited.pParent);
+    const CString oldKey = edited.strSid;
+    const int oldChannelCount = edited.nChannelCount;
+    SDataDeviceInfo* const otherMainDevice = m_vehicle.pDevice == &edited ? nullptr : m_vehicle.pDevice;
+    m_vehicle.pDevice = nullptr;
+    std::vector<SDataDeviceInfo*> otherDevices;
+    std::ranges::copy_if(store.Devices(), std::back_inserter(otherDevices), [&](const SDataDeviceInfo* device) {
+        return device != &edited && device->pParent == edited.pParent;
+    });
+
+    store.Devices().DeleteData(oldKey);
+    store.DataChange(kDataDevice, kCmdDelete, oldKey);
+    store.Vehicles().DeleteData(m_vehicle.strSid);
+    store.DataChange(kDataVehicle, kCmdDelete, m_vehicle.strSid);
+
+    SDataCarInfo* vehicle = AddVehicle(store, form);
+    if (vehicle) {
+        vehicle->pDevice = otherMainDevice;
+        for (SDataDeviceInfo* device : otherDevices) {
+            device->pParent = vehicle;
+        }
+        store.DataChange(kDataVehicle, kCmdAdd, form.vehicleKey);
+    }
+    for (int channel = oldChannelCount - 1; channel >= LeadingInt(form.channelCount); --channel) {
+        store.DataChange(kDataChannel, kCmdDelete, MakeChannelKey(oldKey, channel));
+    }
+    return vehicle ? AddDevice(store, form, *vehicle) : EResult::kVehicleRefused;
+}
+
+SDataCarInfo* CDeviceWriter::AddVehicle(CKuDataInfo& store, const SDeviceForm& form) {
+    SetKey(m_vehicle, form.vehicleKey);
+    ApplyForm(form, m_vehicle);
+    return store.Vehicles().AddData(m_vehicle);
+}
+
+CDeviceWriter::EResult CDeviceWriter::AddDevice(CKuDataInfo& store, const SDeviceForm& form, SDataCarInfo& vehicle) {
+    SetKey(m_device, form.deviceKey);
+    ApplyForm(form, m_device);
+    m_device.pParent = &vehicle;
+    if (!store.Devices().AddData(m_device)) {
+        return EResult::kDeviceRefused;
+    }
+    store.DataChange(kDataDevice, kCmdAdd, form.deviceKey);
+    return EResult::kWritten;
+}
