@@ -3,34 +3,48 @@
 
 #include "classlib/ExtensionModule.h"
 #include "dkumorview/include/DKuMorView.h"
+#include "kumain/Client.h"
 #include "kumain/Plugin.h"
+#include "pavlune/qt/ThemeApplication.h"
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: KuMain [OPTION]
-A management client for video recorders in buses and trains.
+int Fail(const CString& reason) {
+    std::cerr << "KuMain: " << reason.Str() << '\n';
+    return EXIT_FAILURE;
+}
 
-  --list      print the plug-in's registered classes
-  --version   print the plug-in's version
-  --help      print this text
-)";
+int RunOnDesktop(char* programName, const SOptions& options) {
+    // Every argument has been taken, so Qt gets none.
+    int argc = 1;
+    char* argv[] = {programName, nullptr};
+    CThemeApplication application(argc, argv);
+    CThemeApplication::setQuitOnLastWindowClosed(false);
+    if (!options.language.IsEmpty() && !application.SetLanguage(options.language)) {
+        return Fail("there is no language \"" + options.language + "\"");
+    }
+    return RunClient(options);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const CString option = argc == 2 ? argv[1] : "";
-    if (option != "--list" && option != "--version") {
-        (option == "--help" ? std::cout : std::cerr) << kUsage;
-        return option == "--help" ? EXIT_SUCCESS : EXIT_FAILURE;
+    using ETask = SOptions::ETask;
+    const std::optional<SOptions> options = ParseOptions(CStringArray(argv + 1, argv + argc));
+    if (!options || options->task == ETask::kHelp) {
+        (options ? std::cout : std::cerr) << kUsage;
+        return options ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
     CString error;
     IDVRLIB* plugin = LoadPlugin(error);
     if (!plugin) {
-        std::cerr << "KuMain: cannot load the plug-in: " << error.Str() << '\n';
-        return EXIT_FAILURE;
+        return Fail("cannot load the plug-in: " + error);
     }
-    if (option == "--version") {
+    if (options->task == ETask::kRun) {
+        return RunOnDesktop(argv[0], *options);
+    }
+    if (options->task == ETask::kVersion) {
         std::cout << kPluginName << ' ' << FindExtensionModule(kPluginName)->version << '\n';
         return EXIT_SUCCESS;
     }

@@ -1,0 +1,64 @@
+#include "kumain/Client.h"
+
+#include <cstdlib>
+#include <set>
+
+#include <QScopeGuard>
+
+#include "DKuPublicView/ThemeApiEx.h"
+#include "dkumorview/include/IKuDlgLogin1.h"
+#include "kumain/frame/Host.h"
+#include "kumain/frame/MainWindow.h"
+
+namespace {
+
+/// Tells the user about the damaged files that are not among those reported already.
+void ReportDamagedFiles(std::set<CString>& reported) {
+    CString files;
+    for (const CString& file : GetDamagedFiles()) {
+        if (reported.insert(file).second) {
+            files += "\n" + file;
+        }
+    }
+    if (!files.IsEmpty()) {
+        ShowThemeMessageBox(GetThemeText("Host_DamagedFiles") + "\n" + files);
+    }
+}
+
+bool LogIn(const CHost& host) {
+    const auto dialog = CreateThemeWindow<IKuDlgLogin1>("CKuDlgLogin1");
+    return dialog && dialog->ShowModal(host.IsSample() ? GetThemeText("Host_LoginSample") : "") == kConfirmed;
+}
+
+int RunOnOpenData(EHostData data) {
+    std::set<CString> reported;
+    ReportDamagedFiles(reported);
+    CHost host(data);
+    if (reported.empty() && !host.SeedSample()) {
+        ShowThemeMessageBox(GetThemeText("Sys_OperationFaild") + "\n" + GetThemeText("Host_SampleNotSaved"));
+        return EXIT_FAILURE;
+    }
+    if (!LogIn(host)) {
+        return EXIT_SUCCESS;
+    }
+    ReportDamagedFiles(reported);
+
+    CMainWindow& window = host.CreateWindow();
+    host.Log("PcLogin");
+    window.Run();
+    host.Log("PcExit");
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int RunClient(const SOptions& options) {
+    const SDataFolders folders = options.GetFolders();
+    if (const EOpenResult result = OpenDataLibrary(folders); result != EOpenResult::kOpened) {
+        const char* reason = result == EOpenResult::kInUse ? "Host_FolderInUse" : "Host_FolderUnusable";
+        ShowThemeMessageBox(GetThemeText(reason) + "\n\n" + folders.config);
+        return EXIT_FAILURE;
+    }
+    const auto closeData = qScopeGuard(CloseDataLibrary);
+    return RunOnOpenData(options.isSample ? EHostData::kSample : EHostData::kReal);
+}

@@ -1,0 +1,34 @@
+#include "kumain/Options.h"
+
+#include <map>
+
+SDataFolders SOptions::GetFolders() const {
+    SDataFolders folders = dataFolder.IsEmpty() ? SDataFolders::OfUser() : SDataFolders::Under(dataFolder);
+    if (isSample) {
+        folders.config += "-sample";
+        folders.secret += "-sample";
+    }
+    return folders;
+}
+
+std::optional<SOptions> ParseOptions(const CStringArray& arguments) {
+    using ETask = SOptions::ETask;
+    SOptions options;
+    const std::map<CString, ETask> tasks = {
+        {"--list", ETask::kList}, {"--version", ETask::kVersion}, {"--help", ETask::kHelp}};
+    const std::map<CString, CString*> values = {{"--data", &options.dataFolder}, {"--lang", &options.language}};
+
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const CString& argument = arguments[index];
+        if (argument == "--sample") {
+            options.isSample = true;
+        } else if (tasks.contains(argument)) {
+            options.task = tasks.at(argument);
+        } else if (values.contains(argument) && index + 1 < arguments.size() && !arguments[index + 1].IsEmpty()) {
+            *values.at(argument) = arguments[++index];
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include <QWidget>
+
+#include "kumain/frame/FleetNode.h"
+#include "properties/IThemeEvent.h"
+
+class CPanelHost;
+class IUserTreeSelect;
+class QLabel;
+
+/// The fleet tree under its heading.
+class CFleetPane final : public QWidget, private IThemeEventHander {
+public:
+    /// `onSelected` is called whenever a row is selected, also the one that was selected already.
+    explicit CFleetPane(std::function<void()> onSelected);
+    ~CFleetPane() override;
+
+    SFleetNode GetSelectedNode() const;
+    void SelectNode(const SFleetNode& node);
+    /// Shows the store as it is now.
+    void Refresh();
+
+private:
+    int OnEvent(IThemeEvent* event) override;
+    void ShowCount();
+
+    std::function<void()> m_onSelected;
+    CPanelHost* m_panel;
+    IUserTreeSelect* m_tree;
+    QLabel* m_count;
+    QLabel* m_emptyHint;
+};

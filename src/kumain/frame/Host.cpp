@@ -1,0 +1,99 @@
+#include "kumain/frame/Host.h"
+
+#include "DKuPublicView/ThemeApiEx.h"
+#include "dkupublicdata/settings/DataEnvironment.h"
+#include "kumain/frame/MainWindow.h"
+#include "kumain/sample/SampleFleet.h"
+
+namespace {
+
+constexpr const char* kSampleSection = "Sample";
+constexpr const char* kSeededKey = "Seeded";
+
+CKuDataInfo& Store() {
+    return *CKuDataInfo::GetData();
+}
+
+}  // namespace
+
+CHost::CHost(EHostData data) : m_data(data) {
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.callOnTimeout([this] { SaveStore(); });
+    Store().AddObject(this);
+    m_features = MakeFeatures(*this);
+}
+
+CHost::~CHost() {
+    Store().DelObject(this);
+}
+
+bool CHost::SeedSample() {
+    CDataEnvironment& settings = *CDataEnvironment::GetData();
+    if (!IsSample() || settings.GetIniData(kSampleSection, kSeededKey, 0)) {
+        return true;
+    }
+    bool seeded = SeedSampleFleet();
+    for (const auto& feature : m_features) {
+        seeded = seeded && feature->SeedSample();
+    }
+    return seeded && Store().WriteData() && settings.SetIniDataUser(kSampleSection, kSeededKey, 1);
+}
+
+CMainWindow& CHost::CreateWindow() {
+    m_window = std::make_unique<CMainWindow>(*this);
+    for (const auto& feature : m_features) {
+        feature->AddTo(*m_window);
+    }
+    m_window->Complete();
+    return *m_window;
+}
+
+int CHost::DataChange(EKuDataType, EKuDataCmdType, CString) {
+    m_saveTimer.start();
+    return 1;
+}
+
+bool CHost::SaveStore() {
+    m_saveTimer.stop();
+    const bool saved = m_isSaved = Store().WriteData();
+    if (m_window) {
+        m_window->ShowStore(saved);
+        for (const auto& feature : m_features) {
+            feature->OnStoreChanged();
+        }
+    }
+    if (!saved) {
+        ShowThemeMessageBox(GetThemeText("Sys_OperationFaild") + "\n" + GetThemeText("Host_StoreNotSaved"));
+    }
+    return saved;
+}
+
+void CHost::SaveAnnouncedChanges() {
+    if (m_saveTimer.isActive()) {
+        SaveStore();
+    }
+}
+
+bool CHost::RetryFailedSave() {
+    m_isSaved = m_isSaved || Store().WriteData();
+    return m_isSaved;
+}
+
+void CHost::NotifyNodeSelected(const SFleetNode& node) {
+    for (const auto& feature : m_features) {
+        feature->OnNodeSelected(node);
+    }
+}
+
+void CHost::NotifySettingsChanged() {
+    for (const auto& feature : m_features) {
+        feature->OnSettingsChanged();
+    }
+}
+
+void CHost::Log(const CString& operation, const SDataDeviceInfo* device, const CString& text) {
+    constexpr int kNoChannel = -1;
+    if (IKuOperationLog* log = Store().GetOperationLog()) {
+        log->AddLog(operation, device, text, kNoChannel);
+    }
+}

@@ -1,0 +1,183 @@
+#include "kumain/frame/MainWindow.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "DKuPublicView/ThemeApiEx.h"
+#include "dkupublicdata/settings/DataEnvironment.h"
+#include "kumain/frame/FleetPane.h"
+#include "kumain/frame/Host.h"
+#include "kumain/frame/Widgets.h"
+#include "pavlune/qt/Convert.h"
+
+namespace {
+
+constexpr std::array kMenuKeys = {"Host_MenuClient", "Host_MenuRecorders", "Host_MenuChannels", "Host_MenuRecordings",
+                                  "Host_MenuSettings"};
+constexpr int kFleetWidth = 260;
+constexpr int kStatusMilliseconds = 8000;
+
+enum EContent { kWorkplace, kCover };
+
+QLabel* MakeUserLabel() {
+    const SLogin login = CDataEnvironment::GetData()->GetLogin();
+    const CString user = login.local ? login.user : login.user + " @ " + login.server;
+    QLabel* label = MakeHint(ToQt(FormatText(GetThemeText("Host_LoggedInAs"), user)));
+    label->setObjectName("LoggedIn");
+    label->setWordWrap(false);
+    return label;
+}
+
+}  // namespace
+
+CMainWindow::CMainWindow(CHost& host)
+    : m_host(host),
+      m_fleet(new CFleetPane([this] {
+          UpdateCommands();
+          m_host.NotifyNodeSelected(GetSelectedNode());
+      })),
+      m_pages(new QTabWidget),
+      m_content(new QStackedWidget),
+      m_storeState(new QLabel(ThemeText("Host_Unsaved"))) {
+    setObjectName("MainWindow");
+    setWindowTitle(ThemeText(host.IsSample() ? "Host_TitleSample" : "Host_Title"));
+    static_assert(kMenuKeys.size() == std::tuple_size_v<decltype(m_menus)>);
+    for (std::size_t index = 0; index < m_menus.size(); ++index) {
+        m_menus[index] = menuBar()->addMenu(ThemeText(kMenuKeys[index]));
+    }
+
+    m_fleet->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_pages->setObjectName("Pages");
+    auto* splitter = new QSplitter;
+    splitter->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, 0);
+    splitter->setHandleWidth(kPageMargin);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(m_fleet);
+    splitter->addWidget(m_pages);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({kFleetWidth, kMainWindowSize.width() - kFleetWidth});
+    m_content->insertWidget(kWorkplace, splitter);
+    m_content->insertWidget(kCover, new QWidget);
+    setCentralWidget(m_content);
+
+    m_storeState->setObjectName("Unsaved");
+    statusBar()->addPermanentWidget(m_storeState);
+    statusBar()->addPermanentWidget(MakeUserLabel());
+    m_storeState->hide();
+    resize(kMainWindowSize.boundedTo(screen()->availableSize()));
+}
+
+CMainWindow::~CMainWindow() {
+    // No page is told that it has come to the front because another is destroyed.
+    m_pages->blockSignals(true);
+}
+
+QAction* CMainWindow::AddCommand(SCommand command) {
+    QAction* action = m_menus.at(static_cast<int>(command.menu))->addAction(ThemeText(command.textKey));
+    action->setObjectName(command.textKey);
+    action->setShortcut(QKeySequence(command.shortcut));
+    connect(action, &QAction::triggered, [this, run = std::move(command.run)] {
+        run(GetSelectedNode());
+        m_host.SaveAnnouncedChanges();
+        UpdateCommands();
+    });
+    if (command.isEnabled) {
+        m_conditionals.push_back({action, std::move(command.isEnabled)});
+        m_fleet->addAction(action);
+    }
+    return action;
+}
+
+void CMainWindow::AddPage(const char* titleKey, QWidget* page) {
+    page->setObjectName(titleKey);
+    m_pages->addTab(page, ThemeText(titleKey));
+}
+
+void CMainWindow::AddPage(const char* titleKey, QWidget* page, std::function<void()> onShown) {
+    AddPage(titleKey, page);
+    connect(m_pages, &QTabWidget::currentChanged, page, [this, page, onShown = std::move(onShown)] {
+        if (IsPageInFront(page)) {
+            onShown();
+        }
+    });
+}
+
+void CMainWindow::ShowPage(QWidget* page) {
+    m_pages->setCurrentWidget(page);
+}
+
+bool CMainWindow::IsPageInFront(const QWidget* page) const {
+    return m_pages->currentWidget() == page;
+}
+
+SFleetNode CMainWindow::GetSelectedNode() const {
+    return m_fleet->GetSelectedNode();
+}
+
+void CMainWindow::SelectNode(const SFleetNode& node) {
+    m_fleet->SelectNode(node);
+}
+
+void CMainWindow::ShowStatus(const CString& text) {
+    statusBar()->showMessage(ToQt(text), kStatusMilliseconds);
+}
+
+void CMainWindow::SetCovered(bool covered) {
+    m_content->setCurrentIndex(covered ? kCover : kWorkplace);
+    menuBar()->setVisible(!covered);
+    statusBar()->setVisible(!covered);
+    setEnabled(!covered);
+}
+
+void CMainWindow::Complete() {
+    m_menus[static_cast<int>(EMenu::kClient)]->addSeparator();
+    AddCommand({EMenu::kClient, "Host_Quit", [this](const SFleetNode&) { close(); }, {}, "Ctrl+Q"});
+    for (QMenu* menu : m_menus) {
+        menu->menuAction()->setVisible(!menu->isEmpty());
+    }
+    UpdateCommands();
+}
+
+void CMainWindow::Run() {
+    QEventLoop loop;
+    m_runLoop = &loop;
+    show();
+    loop.exec();
+    m_runLoop = nullptr;
+}
+
+void CMainWindow::ShowStore(bool isSaved) {
+    m_fleet->Refresh();
+    m_storeState->setVisible(!isSaved);
+    UpdateCommands();
+}
+
+void CMainWindow::closeEvent(QCloseEvent* event) {
+    m_host.SaveAnnouncedChanges();
+    event->setAccepted(m_content->currentIndex() == kWorkplace && (m_host.RetryFailedSave() || ConfirmLosingChanges()));
+    if (event->isAccepted() && m_runLoop) {
+        m_runLoop->quit();
+    }
+}
+
+bool CMainWindow::ConfirmLosingChanges() {
+    return QMessageBox::warning(this, windowTitle(), ThemeText("Host_QuitUnsaved"),
+                                QMessageBox::Discard | QMessageBox::Cancel,
+                                QMessageBox::Cancel) == QMessageBox::Discard;
+}
+
+void CMainWindow::UpdateCommands() {
+    const SFleetNode node = GetSelectedNode();
+    for (const SConditional& command : m_conditionals) {
+        command.action->setEnabled(command.isEnabled(node));
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include <QMainWindow>
+
+#include "kumain/frame/FleetNode.h"
+
+class CFleetPane;
+class CHost;
+class QEventLoop;
+class QLabel;
+class QStackedWidget;
+class QTabWidget;
+
+/// What the window starts with, where the screen has room for it.
+inline constexpr QSize kMainWindowSize(1280, 800);
+
+enum class EMenu { kClient, kRecorders, kChannels, kRecordings, kSettings, kCount };
+
+struct SCommand {
+    EMenu menu;
+    const char* textKey;  ///< also the name of its `QAction`
+    /// Gets the node that is selected in the fleet tree.
+    std::function<void(const SFleetNode&)> run;
+    /// Empty for always. A command with a condition is also in the fleet tree's context menu.
+    std::function<bool(const SFleetNode&)> isEnabled = {};
+    const char* shortcut = "";
+};
+
+/// The menus, the fleet tree and the work area, which the features fill.
+class CMainWindow final : public QMainWindow {
+public:
+    explicit CMainWindow(CHost& host);
+    ~CMainWindow() override;
+
+    QAction* AddCommand(SCommand command);
+    /// Appends a tab to the work area. The window owns the page and names it after the key.
+    void AddPage(const char* titleKey, QWidget* page);
+    /// `onShown` is called whenever the page comes to the front, for work that a hidden page puts off.
+    void AddPage(const char* titleKey, QWidget* page, std::function<void()> onShown);
+    void ShowPage(QWidget* page);
+    bool IsPageInFront(const QWidget* page) const;
+
+    SFleetNode GetSelectedNode() const;
+    /// Reveals and selects the node's row, as a click would.
+    void SelectNode(const SFleetNode& node);
+
+    /// Shows a passing remark in the status bar.
+    void ShowStatus(const CString& text);
+    /// While it is covered, the window shows nothing of its content, offers no command and cannot be closed.
+    void SetCovered(bool covered);
+
+    /// For the host: every feature has been added.
+    void Complete();
+    /// For the host: shows the window and returns when it has been closed.
+    void Run();
+    /// For the host: the store has changed.
+    void ShowStore(bool isSaved);
+
+private:
+    void closeEvent(QCloseEvent* event) override;
+    bool ConfirmLosingChanges();
+    void UpdateCommands();
+
+    struct SConditional {
+        QAction* action;
+        std::function<bool(const SFleetNode&)> isEnabled;
+    };
+
+    CHost& m_host;
+    std::array<QMenu*, static_cast<int>(EMenu::kCount)> m_menus{};
+    std::vector<SConditional> m_conditionals;
+    CFleetPane* m_fleet;
+    QTabWidget* m_pages;
+    QStackedWidget* m_content;
+    QLabel* m_storeState;
+    QEventLoop* m_runLoop = nullptr;
+};

@@ -1,0 +1,58 @@
+#include "hostsupport/ShownHost.h"
+
+#include <QAction>
+
+#include "pavlune/qt/Convert.h"
+
+namespace {
+
+std::unique_ptr<CHost> StartHost(EHostData data) {
+    auto host = std::make_unique<CHost>(data);
+    EXPECT_TRUE(host->SeedSample());
+    if (!Store().GetCurrentUser()) {
+        LogInAsAdmin();
+    }
+    return host;
+}
+
+}  // namespace
+
+ShownHost::ShownHost(EHostData data) : ShownHost(StartHost(data)) {}
+
+ShownHost::ShownHost(std::unique_ptr<CHost> host) : Ui(&host->CreateWindow()), m_host(std::move(host)) {
+    // The screen of a test is small, but a window may be larger.
+    Root()->resize(kMainWindowSize);
+    Root()->show();
+    ProcessEvents();
+}
+
+ShownHost::~ShownHost() = default;
+
+void ShownHost::Select(EKuNodeKind kind, const CString& key) {
+    const SFleetNode node = {kind, key};
+    m_host->Window().SelectNode(node);
+    if (m_host->Window().GetSelectedNode() != node) {
+        StopScript(key + " is not in the fleet tree");
+    }
+}
+
+bool ShownHost::Offers(const CString& command) const {
+    const auto* action = Root()->findChild<QAction*>(ToQt(command));
+    return action && action->isEnabled() && action->isVisible();
+}
+
+void ShownHost::Choose(const CString& command) {
+    if (!Offers(command)) {
+        StopScript("the menus do not offer " + command);
+    }
+    Root()->findChild<QAction*>(ToQt(command))->trigger();
+}
+
+void ShownHost::Choose(const CString& command, const Script& script) {
+    RunWindow([&] { Choose(command); }, script);
+}
+
+void ShownHost::OpenPage(const CString& page) {
+    m_host->Window().ShowPage(&Find(page));
+    ProcessEvents();
+}

@@ -1,0 +1,150 @@
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+#include "dkumorview/include/IKuDlgWait.h"
+#include "hostsupport/ShownHost.h"
+
+using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class MainWindow : public UiTest {
+protected:
+    static Script Filling(const CString& vehicle, const CString& recorder) {
+        return [=](Ui& ui) {
+            ui.Type("CarId", vehicle);
+            ui.Type("DvrId", recorder);
+            ui.Click("Ok");
+        };
+    }
+
+    static Script Answering(QDialogButtonBox::StandardButton answer) {
+        return [=](Ui& box) { box.Root()->findChild<QDialogButtonBox*>()->button(answer)->click(); };
+    }
+};
+
+TEST_F(MainWindow, WithoutSampleDataStartsEmptyAndKeepsWhatIsAddedAndEdited) {
+    {
+        ShownHost host(EHostData::kReal);
+        EXPECT_THAT(host.Title().Str(), Not(HasSubstr("sample")));
+        EXPECT_EQ(Store().Devices().GetCount(), 0);
+        EXPECT_FALSE(host.Offers("Host_EditRecorder"));
+        EXPECT_TRUE(host.Offers("Host_AddFixedRecorder"));
+
+        host.Choose("Host_AddRecorder", Filling("Bus 7", "D7"));
+        EXPECT_THAT(host.SelectedRow("Fleet/Tree").Str(), HasSubstr("Bus 7"));
+        host.Choose("Host_EditRecorder", Filling("Bus 8", "D7"));
+        EXPECT_THAT(host.SelectedRow("Fleet/Tree").Str(), HasSubstr("Bus 8"));
+        EXPECT_THAT(host.Rows("Alarms"), IsEmpty());
+        EXPECT_EQ(host.Host().Recorders().GetDvrHanndle("D7"), nullptr);
+    }
+    data.Restart();
+    EXPECT_EQ(CDataDeviceInfo::GetName(Store().Devices().GetData("D7")), "Bus 8(D7)");
+}
+
+TEST_F(MainWindow, SeedsTheSampleFleetOnceAndAddsToTheSelectedGroup) {
+    {
+        ShownHost host;
+        EXPECT_THAT(host.Title().Str(), HasSubstr("sample data"));
+        host.Select(kNodeChannel, MakeChannelKey(kSampleTrainRecorder, 2));
+        host.Choose("Host_AddRecorder", Filling("Train Z1", "TZ1"));
+        host.Select(kNodeVehicle, kSampleBus);
+        host.Choose("Host_EditRecorder", Filling("Renamed", "R1"));
+    }
+    data.Restart();
+    ShownHost host;
+    EXPECT_EQ(Store().Vehicles().GetData(kSampleBus), nullptr);
+    EXPECT_EQ(Store().Vehicles().GetData("Train Z1")->pParent, Store().Vehicles().GetData(kSampleTrain)->pParent);
+}
+
+TEST_F(MainWindow, SavesAChangeThatIsAnnouncedOutsideACommand) {
+    ShownHost host(EHostData::kReal);
+    AddDevice("D1", AddVehicle("Tram 1"));
+    Store().DataChange(kDataDevice, kCmdAdd, "D1");
+    WaitUntil([&] { return data.ReadConfig(CKuDataInfo::kFileName).find("Tram 1") != std::string::npos; });
+    host.Select(kNodeDevice, "D1");
+}
+
+TEST_F(MainWindow, SaysWhenASaveFailsAndDoesNotQuitOverItUnasked) {
+    ShownHost host(EHostData::kReal);
+    system.diskFull = true;
+    CString message;
+    RunWindows([&] { host.Choose("Host_AddRecorder"); }, {Filling("Bus 7", "D7"), ReadMessage(message)});
+    EXPECT_THAT(message.Str(), HasSubstr(Text("Sys_OperationFaild").Str()));
+    EXPECT_TRUE(host.IsVisible("Unsaved"));
+
+    host.Choose("Host_Quit", Answering(QDialogButtonBox::Cancel));
+    EXPECT_TRUE(host.IsOpen());
+    host.Choose("Host_Quit", Answering(QDialogButtonBox::Discard));
+    EXPECT_FALSE(host.IsOpen());
+
+    host.Root()->show();
+    system.diskFull = false;
+    host.Choose("Host_Quit");
+    EXPECT_THAT(data.ReadConfig(CKuDataInfo::kFileName), HasSubstr("Bus 7"));
+}
+
+TEST_F(MainWindow, CanBeNeitherReadNorUsedNorClosedWhileLocked) {
+    ShownHost host;
+    QWidget other;
+    other.show();
+    host.Choose("Host_Lock", [&](Ui& lock) {
+        for (const char* part : {"Fleet", "Pages", "LoggedIn"}) {
+            EXPECT_FALSE(host.IsVisible(part)) << part;
+        }
+        EXPECT_FALSE(other.isVisible());
+        EXPECT_FALSE(host.Root()->isEnabled());
+        host.RequestClose();
+        EXPECT_TRUE(host.IsOpen());
+        lock.Click("Unlock");
+    });
+    EXPECT_TRUE(other.isVisible());
+    EXPECT_TRUE(host.IsVisible("Fleet") && host.IsEnabled("Fleet"));
+}
+
+TEST_F(MainWindow, ListsAlarmsOfBothKindsForTheSelectionAndInTheUsersUnits) {
+    ShownHost host;
+    const auto mentioning = [](const char* text) { return testing::Property(&CString::Str, HasSubstr(text)); };
+    EXPECT_THAT(host.Rows("Alarms"), Contains(mentioning(kSampleFixedRecorder)));
+    EXPECT_THAT(host.Rows("Alarms"), Contains(mentioning("km/h")));
+
+    Settings().SetIniDataUser("Unit", "Speed", 1);
+    host.Host().NotifySettingsChanged();
+    EXPECT_THAT(host.Rows("Alarms"), Contains(mentioning("mph")));
+
+    host.Check("OnlySelected");
+    host.Select(kNodeGroup, Store().Vehicles().GetData(kSampleTrain)->pParent->strSid);
+    EXPECT_THAT(host.Rows("Alarms"), testing::AllOf(Not(IsEmpty()), Each(mentioning("Train"))));
+    host.ClickRow("Fleet/Tree", kSampleBus);
+    EXPECT_THAT(host.Rows("Alarms"), testing::AllOf(Not(IsEmpty()), Each(mentioning(kSampleBus))));
+}
+
+TEST_F(MainWindow, KeepsTheOperationLogAcrossRestartsAndATornLine) {
+    system.now = COleDateTime(2024, 3, 5, 7, 4, 9);
+    for (const char* text : {"first", "second"}) {
+        {
+            ShownHost host;
+            Store().GetOperationLog()->AddLog("Test", Store().Devices().GetData(kSampleBusRecorder), text, -1);
+        }
+        data.WriteConfig("admin/operations.jsonl", data.ReadConfig("admin/operations.jsonl") + "\n{\"operation\":\"To");
+        data.Restart();
+    }
+    ShownHost host;
+    host.OpenPage("Host_Log");
+    EXPECT_EQ(host.Rows("Operations"), (CStringArray{"2024-03-05 07:04:09 | Test | Bus 101(MR1101) | second",
+                                                     "2024-03-05 07:04:09 | Test | Bus 101(MR1101) | first"}));
+}
+
+TEST_F(MainWindow, OnlyItsOwnerClosesTheWaitWindow) {
+    const auto wait = CreateThemeWindow<IKuDlgWait>("CKuDlgWait");
+    const Script tryToClose = [&](Ui& ui) {
+        EXPECT_EQ(ui.Text("Text"), "Searching");
+        ui.Press(Key::kEscape);
+        ui.RequestClose();
+        EXPECT_TRUE(ui.IsOpen());
+        wait->CloseWait();
+    };
+    RunWindows([&] { wait->ShowWait("Searching", ""); }, {tryToClose}, true);
+}

@@ -1,0 +1,42 @@
+#include "dkumorview/include/IKuDlgAddDvr.h"
+#include "dkumorview/include/IKuDlgWait.h"
+#include "hostsupport/ShownHost.h"
+#include "tour/Tour.h"
+
+TEST_F(Tour, MainWindow) {
+    ShownHost host;
+    host.Select(kNodeChannel, MakeChannelKey(kSampleBusRecorder, 1));
+    CaptureExtra(host, "MainWindow");
+    host.Host().Log("PcLogin");
+    host.Host().Log("DvrConfig", Store().Devices().GetData(kSampleBusRecorder), Text("Sys_OperationOk"));
+    host.OpenPage("Host_Log");
+    CaptureExtra(host, "OperationLog");
+}
+
+TEST_F(Tour, EmptyMainWindow) {
+    ShownHost host(EHostData::kReal);
+    CaptureExtra(host, "EmptyMainWindow");
+}
+
+TEST_F(Tour, AddDevice) {
+    SeedSampleFleet();
+    const auto dialog = CreateThemeWindow<IKuDlgAddDvr>("CKuDlgAddDvr");
+    dialog->SetEditDevice(&Store(), kSampleFixedRecorder, kModeFixed);
+    CaptureWindow([&] { dialog->ShowModal(); });
+
+    dialog->SetParam(&Store(), Store().Groups().GetData(kSampleGroup), kModeMobile);
+    RunWindow([&] { dialog->ShowModal(); },
+              [](Ui& ui) {
+                  CaptureExtra(ui, "AddMobileRecorder");
+                  ui.Click("Cancel");
+              });
+}
+
+TEST_F(Tour, Wait) {
+    const auto wait = CreateThemeWindow<IKuDlgWait>("CKuDlgWait");
+    const Script capture = [&](Ui& ui) {
+        CaptureExtra(ui, "Wait");
+        wait->CloseWait();
+    };
+    RunWindows([&] { wait->ShowWait("", ""); }, {capture}, true);
+}
