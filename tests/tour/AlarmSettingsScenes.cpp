@@ -1,6 +1,7 @@
 #include "dkumorview/devices/alarms/AlarmPlans.h"
 #include "dkumorview/devices/alarms/DlgAlarmSubTypeConfig.h"
 #include "dkumorview/devices/alarms/KuDlgAlarmConfig.h"
+#include "hostsupport/ShownHost.h"
 #include "tour/Tour.h"
 #include "uisupport/WeekPanel.h"
 
@@ -54,4 +55,12 @@ TEST_F(Tour, AlarmSubType) {
                   CaptureWindow([&] { subType.Click("adv"); });
                   subType.Press(Key::kEscape);
               });
+}
+
+TEST_F(Tour, ConfigurationWindow) {
+    ShownHost host;
+    host.Choose("Config_Command", [](Ui& window) {
+        CaptureExtra(window, "ConfigurationWindow");
+        window.Press(Key::kEscape);
+    });
 }
