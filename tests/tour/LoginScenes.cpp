@@ -1,6 +1,10 @@
 #include "dkumorview/accounts/login/RememberedLogin.h"
+#include "dkumorview/accounts/servers/ServerStorage.h"
 #include "dkumorview/include/IKuDlgLockScreen.h"
 #include "dkumorview/include/IKuDlgLogin1.h"
+#include "dkumorview/include/IKuDlgLoginAdvance.h"
+#include "dkumorview/include/IKuDlgStart.h"
+#include "pavlune/qt/ElementPeer.h"
 #include "tour/Tour.h"
 
 TEST_F(Tour, Login) {
@@ -16,4 +20,32 @@ TEST_F(Tour, LockScreen) {
                   Capture(ui);
                   ui.Click("Unlock");
               });
+}
+
+TEST_F(Tour, AdvancedLoginAndServers) {
+    ASSERT_TRUE(SaveServers({{"Central depot", "depot.example.com:8080", "dispatcher", "night shift"},
+                             {"Rail operations", "rail.example.com"},
+                             {"Airport line", "192.0.2.40:7260"}}));
+    RunWindow([] { CreateThemeWindow<IKuDlgLoginAdvance>("CKuDlgLoginAdvance")->ShowModal(""); },
+              [](Ui& login) {
+                  login.Pick("LoginTypeCombo", "Central depot");
+                  login.Check("RememberKey");
+                  Capture(login);
+                  login.ClickForWindow("ManagerServer", [](Ui& list) {
+                      list.ClickRow("UserServerList", "Rail operations");
+                      Capture(list);
+                      CaptureWindow([&] { list.Click("ServerEdit"); });
+                      list.Click("Cancel");
+                  });
+                  login.Click("Cancel");
+              });
+}
+
+TEST_F(Tour, StartWindow) {
+    const auto start = CreateThemeWindow<IKuDlgStart>("CKuDlgStart");
+    start->ShowStart(Text("Sys_ConnectServer") + " " + Text("Sys_PleaseWait"));
+    Ui ui(WidgetOf(dynamic_cast<IThemeElement*>(start.Get())));
+    CaptureExtra(ui, "CKuDlgStart");
+    start->CloseStart();
+    EXPECT_FALSE(ui.IsOpen());
 }

@@ -3,6 +3,9 @@
 #include "dkumorview/accounts/UserLabel.h"
 #include "dkumorview/accounts/login/KuDlgLockScreen.h"
 #include "dkumorview/accounts/login/KuDlgLogin1.h"
+#include "dkumorview/accounts/login/KuDlgLoginAdvance.h"
+#include "dkumorview/accounts/servers/KuDlgManagerServerItem.h"
+#include "dkumorview/accounts/servers/KuDlgManagerServerList.h"
 #include "dkumorview/devices/KuDlgEditName.h"
 #include "dkumorview/devices/adddevice/KuDlgAddDvr.h"
 #include "dkumorview/devices/alarmanalysis/KuAlarmAnalysis.h"
@@ -31,6 +34,9 @@ void RegisterClasses() {
     Register<CKuDlgEditName>("CKuDlgEditName");
     Register<CKuDlgLockScreen>("CKuDlgLockScreen");
     Register<CKuDlgLogin1>("CKuDlgLogin1");
+    Register<CKuDlgLoginAdvance>("CKuDlgLoginAdvance");
+    Register<CKuDlgManagerServerItem>("KuDlgManagerServerItem");
+    Register<CKuDlgManagerServerList>("KuDlgManagerServerList");
     Register<CKuDlgSelectChannel>("CKuDlgSelectChannel");
     Register<CUserDlgConfigAlarm>("UserDlgConfigAlarm");
     Register<CUserLabel>("UserLabel");
