@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -21,6 +22,8 @@ struct STableLook {
     /// An invalid colour draws no line.
     QColor rowLine;
     QColor columnLine;
+
+    QRect Pad(const QRect& cell) const { return cell.adjusted(padding.width() / 2, 0, -padding.width() / 2, 0); }
 };
 
 class CCellPainter final : public QStyledItemDelegate {
@@ -37,7 +40,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell) const override {
         QStyleOptionViewItem text = option;
-        text.rect = option.rect.marginsRemoved(QMargins(1, 0, 1, 0) * (look.padding.width() / 2));
+        text.rect = look.Pad(option.rect);
         option.widget->style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, option.widget);
         text.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
         QStyledItemDelegate::paint(painter, text, cell);
@@ -57,6 +60,20 @@ private:
     }
 };
 
+/// Lines the headings up with the padded cells below them.
+class CHeadingStyle final : public QProxyStyle {
+public:
+    explicit CHeadingStyle(CCellPainter& cells) : m_cells(cells) { setParent(&cells); }
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
+        const QRect area = QProxyStyle::subElementRect(element, option, widget);
+        return element == SE_HeaderLabel ? m_cells.look.Pad(area) : area;
+    }
+
+private:
+    const CCellPainter& m_cells;
+};
+
 class CUserXListCtrl final : public CDVRObject<CUserXListCtrl, CThemeControlBase>, public virtual IUserXListCtrl {
 public:
     CUserXListCtrl() {
@@ -65,6 +82,7 @@ public:
         m_view->setColumnCount(0);
         m_view->setHeaderHidden(false);
         m_view->setItemDelegate(m_cells);
+        m_view->header()->setStyle(new CHeadingStyle(*m_cells));
         m_view->header()->setSectionsMovable(false);
         m_view->header()->setStretchLastSection(false);
         m_view->SetClearsBesideRows(true);
