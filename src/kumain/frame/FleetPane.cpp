@@ -9,6 +9,7 @@
 #include "kumain/frame/Widgets.h"
 #include "pavlune/ThemeEvents.h"
 #include "pavlune/qt/Convert.h"
+#include "pavlune/qt/ElementPeer.h"
 #include "pavlune/qt/PanelHost.h"
 
 CFleetPane::CFleetPane(std::function<void()> onSelected)
@@ -32,7 +33,9 @@ CFleetPane::CFleetPane(std::function<void()> onSelected)
     if (m_tree) {
         m_tree->SetDisplayOptions(1, 1, 1, kNodeChannel);
         m_tree->SetDataSource(CKuDataInfo::GetData());
-        m_panel->As<IThemeElement>()->FindElement("Tree")->AddHander(this);
+        IThemeElement* rows = m_panel->As<IThemeElement>()->FindElement("Tree");
+        rows->AddHander(this);
+        WidgetOf(rows)->setAccessibleName(ThemeText("Host_Fleet"));
     }
     ShowCount();
 }
