@@ -2,6 +2,15 @@
 
 #include "dkupublicdata/records/DataDeviceInfoMsg.h"
 
+bool BelongsToGroup(const SDataBaseInfo* record, const SDataGroupInfo* group) {
+    for (; record && group; record = record->pParent) {
+        if (record->pParent == group) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CDataDeviceInfo::InitData(SDataDeviceInfo& device) {
     constexpr int kUsualChannelCount = 4;
     device = {};

@@ -4,6 +4,9 @@
 
 #include "dkupublicdata/records/BaseDataInfo.h"
 
+/// Whether the record is in the group or in one below it; false when either is null.
+bool BelongsToGroup(const SDataBaseInfo* record, const SDataGroupInfo* group);
+
 class CDataDeviceInfo : public CBaseDataInfo<SDataDeviceInfo> {
 public:
     /// Gives a record the values of a new mobile recorder with four channels.
