@@ -14,6 +14,14 @@
 #include "dkumorview/devices/alarms/KuDlgAlarmConfig.h"
 #include "dkumorview/devices/alarms/KuDlgSelectChannel.h"
 #include "dkumorview/devices/alarms/UserDlgConfigAlarm.h"
+#include "dkumorview/devices/batch/KuDlgBatchDeviceSet.h"
+#include "dkumorview/devices/groups/KuDlgAddChGroup.h"
+#include "dkumorview/devices/groups/KuDlgAddChannelGroup.h"
+#include "dkumorview/devices/groups/KuDlgChannelGroupEdit.h"
+#include "dkumorview/devices/patrols/KuDlgPatrolScheme.h"
+#include "dkumorview/devices/patrols/KuDlgPatrolSchemeConfig.h"
+#include "dkumorview/devices/picker/DlgSearchDeviceList.h"
+#include "dkumorview/devices/push/KuDlgSetDvrConfig.h"
 
 namespace {
 
@@ -28,16 +36,24 @@ void Register(const char* className, const char* interfaceName = "0") {
 void RegisterClasses() {
     Register<CDlgAlarmSubTypeConfig>("CDlgAlarmSubTypeConfig");
     Register<CDlgAlarmTimeSel>("CDlgAlarmTimeSel");
+    Register<CDlgSearchDeviceList>("CDlgSearchDeviceList");
     Register<CKuAlarmAnalysis>("CKuAlarmAnalysis", "IKuAlarmAnalysis");
+    Register<CKuDlgAddChannelGroup>("CKuDlgAddChannelGroup");
+    Register<CKuDlgAddChGroup>("CKuDlgAddChGroup");
     Register<CKuDlgAddDvr>("CKuDlgAddDvr");
     Register<CKuDlgAlarmConfig>("CKuDlgAlarmConfig");
+    Register<CKuDlgBatchDeviceSet>("CKuDlgBatchDeviceSet");
+    Register<CKuDlgChannelGroupEdit>("CKuDlgChannelGroupEdit");
     Register<CKuDlgEditName>("CKuDlgEditName");
     Register<CKuDlgLockScreen>("CKuDlgLockScreen");
     Register<CKuDlgLogin1>("CKuDlgLogin1");
     Register<CKuDlgLoginAdvance>("CKuDlgLoginAdvance");
     Register<CKuDlgManagerServerItem>("KuDlgManagerServerItem");
     Register<CKuDlgManagerServerList>("KuDlgManagerServerList");
+    Register<CKuDlgPatrolScheme>("CKuDlgPatrolScheme");
+    Register<CKuDlgPatrolSchemeConfig>("CKuDlgPatrolSchemeConfig");
     Register<CKuDlgSelectChannel>("CKuDlgSelectChannel");
+    Register<CKuDlgSetDvrConfig>("CKuDlgSetDvrConfig");
     Register<CUserDlgConfigAlarm>("UserDlgConfigAlarm");
     Register<CUserLabel>("UserLabel");
 }
