@@ -1,0 +1,108 @@
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include "Comparison.h"
+#include "DKuPublicView/ThemeApiEx.h"
+#include "dkumorview/include/IKuDlgBatchDeviceSet.h"
+#include "dkumorview/include/IKuDlgChannelGroupEdit.h"
+#include "support/FreshData.h"
+#include "uisupport/Application.h"
+#include "uisupport/Ui.h"
+
+namespace {
+
+constexpr int kRecorderCount = 10'000;
+constexpr int kChannelCount = 16;
+constexpr const char* kGroup = "Depot";
+
+/// Notices the first paint of a list's or tree's rows.
+class CFirstPaint : public QObject {
+public:
+    CFirstPaint() { qApp->installEventFilter(this); }
+
+    void Wait() const {
+        WaitUntil([this] { return m_isPainted; });
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && qobject_cast<QAbstractItemView*>(watched->parent())) {
+            m_isPainted = true;
+        }
+        return false;
+    }
+
+    bool m_isPainted = false;
+};
+
+/// Times a dialog on the large fleet from its creation to its first paint.
+template <class Interface>
+void OpenDialog(benchmark::State& state, const char* className, const char* key) {
+    StartApplication();
+    const FreshData data;
+    SDataGroupInfo* group = AddGroup(kGroup);
+    for (int number = 0; number < kRecorderCount; ++number) {
+        AddDevice(FormatText("D%05d", number), AddVehicle(FormatText("Bus %d", number), group), kChannelCount);
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        const CFirstPaint paint;
+        RunWindow([&] { CreateThemeWindow<Interface>(className)->ShowModal(key); },
+                  [&](Ui& ui) {
+                      paint.Wait();
+                      state.PauseTiming();
+                      ui.RequestClose();
+                  });
+        state.ResumeTiming();
+    }
+}
+
+/// The same for a bare widget with a row for each recorder.
+template <class Widget, class AddRow>
+void OpenWidget(benchmark::State& state, AddRow addRow) {
+    StartApplication();
+    QStringList names;
+    for (int number = 0; number < kRecorderCount; ++number) {
+        names.append(QString("Bus %1(D%1)").arg(number));
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        {
+            const CFirstPaint paint;
+            Widget widget;
+            for (const QString& name : names) {
+                addRow(widget, name);
+            }
+            widget.show();
+            paint.Wait();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+
+void BatchDialog(benchmark::State& state) {
+    OpenDialog<IKuDlgBatchDeviceSet>(state, "CKuDlgBatchDeviceSet", kGroup);
+}
+
+void BareList(benchmark::State& state) {
+    OpenWidget<QListWidget>(state, [](QListWidget& list, const QString& name) {
+        auto* row = new QListWidgetItem(name);
+        row->setCheckState(Qt::Unchecked);
+        list.addItem(row);
+    });
+}
+
+void ChannelGroupEditor(benchmark::State& state) {
+    OpenDialog<IKuDlgChannelGroupEdit>(state, "CKuDlgChannelGroupEdit", "");
+}
+
+void BareTree(benchmark::State& state) {
+    OpenWidget<QTreeWidget>(
+        state, [](QTreeWidget& tree, const QString& name) { tree.addTopLevelItem(new QTreeWidgetItem({name})); });
+}
+
+const bool kListRegistered = Compare("fleet-list", 2.0, BatchDialog, BareList);
+const bool kTreeRegistered = Compare("fleet-tree", 3.0, ChannelGroupEditor, BareTree);
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <QMenu>
+
+#include "hostsupport/ShownHost.h"
+#include "kumain/log/LogFile.h"
+#include "kumain/sample/SampleRecorders.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class FleetCommands : public UiTest {
+protected:
+    static void EditFirstChannelGroup(ShownHost& host, const Script& script) {
+        QMenu* groups = host.Root()->findChild<QAction*>("FleetMenu_EditGroup")->menu();
+        groups->popup({});
+        groups->hide();
+        RunWindow([&] { groups->actions().at(0)->trigger(); }, script);
+    }
+
+    static Script Naming(const CString& name) {
+        return [=](Ui& ui) {
+            ui.Type("ChGroup", name);
+            ui.Press(Key::kEnter);
+        };
+    }
+};
+
+TEST_F(FleetCommands, TenVehiclesMoveToAnotherGroupAndStayThere) {
+    {
+        ShownHost host;
+        host.Select(kNodeGroup, kSampleGroup);
+        host.Choose("FleetMenu_Batch", [](Ui& ui) {
+            for (const CString& row : ui.Rows("GroupDvr")) {
+                ui.Tick("GroupDvr", row);
+            }
+            ui.Pick("Group", "South Depot");
+            ui.Click("Ok");
+        });
+        EXPECT_THAT(host.Rows("Fleet/Tree"), testing::Contains("South Depot (19)"));
+    }
+    data.Restart();
+    EXPECT_EQ(Store().Vehicles().GetData("Bus 110")->pParent->strSid, "South Depot");
+}
+
+TEST_F(FleetCommands, AReorderedChannelGroupAndItsPatrolAreThereAfterARestart) {
+    {
+        ShownHost host;
+        EXPECT_FALSE(host.Offers("FleetMenu_EditGroup"));
+        host.Choose("FleetMenu_NewGroup", [](Ui& ui) {
+            ui.Type("ChannelGroupName", "First bus");
+            ui.ClickRow("Tree", kSampleBus);
+            ui.Click("Add");
+            ui.Click("Ok");
+        });
+        EXPECT_TRUE(host.Offers("FleetMenu_EditGroup"));
+        EditFirstChannelGroup(host, [](Ui& ui) {
+            ui.ClickRow("ChannelGroup", 1);
+            ui.Click("MoveUp");
+            ui.Click("Ok");
+        });
+        host.Choose("FleetMenu_Patrols", [](Ui& list) {
+            list.ClickForWindow("Add", [](Ui& ui) {
+                ui.DoubleClickRow("ChannelGroupList", "First bus");
+                ui.Type("PatrolSchemeName", "Round");
+                ui.Click("Ok");
+            });
+            list.ClickForMessage("Ok");
+        });
+        host.Choose("FleetMenu_Patrols", [](Ui& list) {
+            list.ClickRow("PatrolSchemeList", "Round");
+            list.Click("Delete");
+            list.Click("Cancel");
+        });
+        EXPECT_EQ(Store().Patrols().GetCount(), 1);
+    }
+    data.Restart();
+    ASSERT_EQ(Store().Patrols().GetCount(), 1);
+    const auto* group = Store().ChannelGroups().GetData(Store().Patrols().GetDataEx("Round")->GetChannelGroup(0));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->pItems->GetDataByIndex(0)->strSid, MakeChannelKey(kSampleBusRecorder, 1));
+}
+
+TEST_F(FleetCommands, TheFirstChannelGroupIsSavedThoughItsChannelsAreCancelled) {
+    ShownHost host;
+    host.Select(kNodeVehicle, kSampleBus);
+    RunWindows([&] { host.Choose("FleetMenu_Assign"); }, {Naming("Ramps"), [](Ui& ui) { ui.Click("Cancel"); }});
+    EXPECT_THAT(data.ReadConfig(CKuDataInfo::kFileName), HasSubstr("Ramps"));
+}
+
+TEST_F(FleetCommands, RenamingKeepsTheKeyAndRefusesABlankName) {
+    {
+        ShownHost host;
+        host.Select(kNodeGroup, kSampleGroup);
+        host.Choose("FleetMenu_Rename", Naming("Harbour"));
+        EXPECT_EQ(host.SelectedRow("Fleet/Tree"), "Harbour (10)");
+
+        host.Select(kNodeVehicle, kSampleBus);
+        CString message;
+        RunWindows([&] { host.Choose("FleetMenu_Rename"); },
+                   {Naming(" "), ReadMessage(message), Naming("Old Faithful")});
+        EXPECT_EQ(message, Text("Sys_CannotNull") + " " + Text("Sys_Name"));
+    }
+    data.Restart();
+    EXPECT_EQ(Store().Groups().GetData(kSampleGroup)->strName, "Harbour");
+    EXPECT_EQ(Store().Vehicles().GetData(kSampleBus)->strName, "Old Faithful");
+}
+
+TEST_F(FleetCommands, ThePickerOffersTheSelectedGroupAndRevealsThePick) {
+    ShownHost host;
+    host.Select(kNodeGroup, "Regional Rail");
+    host.Choose("FleetMenu_Pick", [](Ui& ui) { ui.DoubleClickRow("DeviceList", 0); });
+    EXPECT_EQ(host.Host().Window().GetSelectedNode(), (SFleetNode{kNodeDevice, kSampleTrainRecorder}));
+}
+
+TEST_F(FleetCommands, APushDeliversTheFileAndLogsEachSuccess) {
+    data.WriteConfig("depot.cfg", "fps=25");
+    desktop.choice = data.ConfigPath("depot.cfg");
+    ShownHost host;
+    host.Choose("FleetMenu_Push", [](Ui& ui) {
+        for (const char* bus : {kSampleBus, "Bus 104", "Bus 107"}) {
+            ui.Tick("Tree", bus);
+        }
+        ui.Click("Add");
+        ui.Click("SetConfigFile");
+        ui.Click("Start");
+        EXPECT_THAT(ui.Rows("List"), ElementsAre("Bus 101(MR1101) | " + Text("Sys_OperationOk"),
+                                                 "Bus 104(MR1104) | " + Text("Sys_OperationFaild"),
+                                                 "Bus 107(MR1107) | " + Text("DvrErr_5")));
+        ui.Click("Exit");
+    });
+    EXPECT_EQ(CFile::ReadAll(CSampleRecorders::GetFolder(kSampleBusRecorder) + "depot.cfg"), "fps=25");
+    EXPECT_FALSE(CFile::Exists(CSampleRecorders::GetFolder(kSampleRefusingRecorder) + "depot.cfg"));
+    const SLogEntry last = ReadLogEntries(Settings().GetPathUser() + kLogFileName, 1).at(0);
+    EXPECT_EQ(last.operation + " " + last.recorder, "DvrConfig Bus 101(MR1101)");
+}
+
+TEST_F(FleetCommands, APushNeedsTheRightToConfigure) {
+    LogInAsOperator("guard");
+    ShownHost host;
+    EXPECT_EQ(MessageOf([&] { host.Choose("FleetMenu_Push"); }), Text("Sys_NoPermission"));
+}
