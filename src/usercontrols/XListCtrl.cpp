@@ -65,9 +65,17 @@ class CHeadingStyle final : public QProxyStyle {
 public:
     explicit CHeadingStyle(CCellPainter& cells) : m_cells(cells) { setParent(&cells); }
 
-    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
-        const QRect area = QProxyStyle::subElementRect(element, option, widget);
-        return element == SE_HeaderLabel ? m_cells.look.Pad(area) : area;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* heading = qstyleoption_cast<const QStyleOptionHeader*>(option);
+            heading && element == CE_HeaderLabel) {
+            QStyleOptionHeaderV2 padded;
+            static_cast<QStyleOptionHeader&>(padded) = *heading;
+            padded.rect = m_cells.look.Pad(heading->rect);
+            QProxyStyle::drawControl(element, &padded, painter, widget);
+        } else {
+            QProxyStyle::drawControl(element, option, painter, widget);
+        }
     }
 
 private:

@@ -4,8 +4,7 @@
 #include "dkumorview/accounts/servers/ServerStorage.h"
 #include "dkumorview/include/IKuDlgLoginAdvance.h"
 #include "dkupublicdata/users/Login.h"
-#include "kumain/frame/Host.h"
-#include "uisupport/UiTest.h"
+#include "hostsupport/ShownHost.h"
 
 class SampleServer : public UiTest {
 protected:
@@ -47,4 +46,11 @@ TEST_F(SampleServer, KnowsOneAccountAtOneAddressAndOnlyWithSampleData) {
     }
     const CHost host(EHostData::kReal);
     EXPECT_EQ(LoginToServer(server.address, server.user, server.key), ELoginResult::kNoVerifier);
+}
+
+TEST_F(SampleServer, ItsUserIsNotLockedOut) {
+    ShownHost host;
+    const tagServerInfo server = LoadServers().at(0);
+    ASSERT_EQ(LoginToServer(server.address, server.user, server.key), ELoginResult::kAccepted);
+    EXPECT_EQ(MessageOf([&] { host.Choose("Host_Lock"); }), Text("Lock_SampleAccount"));
 }

@@ -3,6 +3,7 @@
 
 #include "DKuPublicView/ThemeApiEx.h"
 #include "dkumorview/include/IKuDlgLockScreen.h"
+#include "dkupublicdata/settings/DataEnvironment.h"
 #include "kumain/frame/Host.h"
 #include "kumain/frame/MainWindow.h"
 
@@ -13,11 +14,17 @@ public:
     using CFeature::CFeature;
 
     void AddTo(CMainWindow& window) override {
-        window.AddCommand({EMenu::kClient, "Host_Lock", [&window](const SFleetNode&) { Lock(window); }, {}, "Ctrl+L"});
+        window.AddCommand(
+            {EMenu::kClient, "Host_Lock", [this](const SFleetNode&) { Lock(Host().Window()); }, {}, "Ctrl+L"});
     }
 
 private:
-    static void Lock(CMainWindow& window) {
+    void Lock(CMainWindow& window) const {
+        // The key of the sample server's account was generated and never shown, so nobody could unlock.
+        if (Host().IsSample() && !CDataEnvironment::GetData()->GetIsLocal()) {
+            ShowThemeMessageBox(GetThemeText("Lock_SampleAccount"));
+            return;
+        }
         const auto lockScreen = CreateThemeWindow<IKuDlgLockScreen>("CKuDlgLockScreen");
         if (!lockScreen) {
             ShowThemeMessageBox(GetThemeText("Sys_OperationFaild"));
