@@ -60,6 +60,7 @@ public:
         m_combo->setMaxVisibleItems(kVisibleItems);
         m_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         AddAttribute<int>("SelectedIndex", [this](int index) { m_initialIndex = index; });
+        AddAttributeReader("ItemsSource", [this](IDVRStream* node) { ReadItemsFile(node); });
         QObject::connect(m_combo, &QComboBox::activated, [this](int index) {
             CThemeEventComboBox event(index);
             FireEvent(&event);
@@ -102,9 +103,7 @@ private:
         if (node->GetChildCount() == 1 && node->GetChild(0)->GetTagName() != kItemTag) {
             ReadDropDown(node);
         } else {
-            for (int index = 0; index < node->GetChildCount(); ++index) {
-                ReadItem(node->GetChild(index));
-            }
+            ReadItems(node);
         }
         SetCurSel(m_initialIndex);
         return errors.None();
@@ -115,6 +114,20 @@ private:
         GetPeer()->SetChildArea(m_combo->MakeDropDown());
         static_cast<QStandardItemModel*>(m_combo->model())->item(AddString({}))->setEnabled(false);
         ReadChildren(node);
+    }
+
+    void ReadItemsFile(IDVRStream* node) {
+        CString file;
+        ReadThemeAttribute(node, "ItemsSource", &file);
+        if (const auto items = CMarkupNode::Load(file, "Items", node)) {
+            ReadItems(items.get());
+        }
+    }
+
+    void ReadItems(IDVRStream* node) {
+        for (int index = 0; index < node->GetChildCount(); ++index) {
+            ReadItem(node->GetChild(index));
+        }
     }
 
     void ReadItem(IDVRStream* node) {
