@@ -45,6 +45,10 @@ COleDateTime ISystem::GetLocalTime() {
     return COleDateTime::FromUnixSeconds(now + local.tm_gmtoff);
 }
 
+COleDateTime ISystem::GetUtcTime() {
+    return COleDateTime::FromUnixSeconds(std::time(nullptr));
+}
+
 void ISystem::Sleep(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

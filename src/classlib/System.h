@@ -20,6 +20,7 @@ public:
     virtual ~ISystem() = default;
 
     virtual COleDateTime GetLocalTime();
+    virtual COleDateTime GetUtcTime();
     virtual void Sleep(int milliseconds);
 
     /// Gives a file new contents, or creates it, through a synced temporary and a rename. On failure, or if the

@@ -22,6 +22,12 @@
 #include "dkumorview/devices/patrols/KuDlgPatrolSchemeConfig.h"
 #include "dkumorview/devices/picker/DlgSearchDeviceList.h"
 #include "dkumorview/devices/push/KuDlgSetDvrConfig.h"
+#include "dkumorview/recordings/blackbox/DlgColorConfig.h"
+#include "dkumorview/recordings/blackbox/DlgSelectMapArea.h"
+#include "dkumorview/recordings/blackbox/KuDlgSearchBlackBoxConfig.h"
+#include "dkumorview/recordings/blackbox/UserBlackBoxFilter.h"
+#include "dkumorview/recordings/blackbox/UserColorConfigPanel.h"
+#include "dkumorview/recordings/blackbox/UserSearchBlackBoxResults.h"
 
 namespace {
 
@@ -36,7 +42,9 @@ void Register(const char* className, const char* interfaceName = "0") {
 void RegisterClasses() {
     Register<CDlgAlarmSubTypeConfig>("CDlgAlarmSubTypeConfig");
     Register<CDlgAlarmTimeSel>("CDlgAlarmTimeSel");
+    Register<CDlgColorConfig>("CDlgColorConfig");
     Register<CDlgSearchDeviceList>("CDlgSearchDeviceList");
+    Register<CDlgSelectMapArea>("DlgSelectMapArea");
     Register<CKuAlarmAnalysis>("CKuAlarmAnalysis", "IKuAlarmAnalysis");
     Register<CKuDlgAddChannelGroup>("CKuDlgAddChannelGroup");
     Register<CKuDlgAddChGroup>("CKuDlgAddChGroup");
@@ -52,8 +60,12 @@ void RegisterClasses() {
     Register<CKuDlgManagerServerList>("KuDlgManagerServerList");
     Register<CKuDlgPatrolScheme>("CKuDlgPatrolScheme");
     Register<CKuDlgPatrolSchemeConfig>("CKuDlgPatrolSchemeConfig");
+    Register<CKuDlgSearchBlackBoxConfig>("KuDlgSearchBlackBoxConfig");
     Register<CKuDlgSelectChannel>("CKuDlgSelectChannel");
     Register<CKuDlgSetDvrConfig>("CKuDlgSetDvrConfig");
+    Register<CUserBlackBoxFilter>("UserBlackBoxFilter");
+    Register<CUserColorConfigPanel>("UserColorConfigPanel");
     Register<CUserDlgConfigAlarm>("UserDlgConfigAlarm");
     Register<CUserLabel>("UserLabel");
+    Register<CUserSearchBlackBoxResults>("UserSearchBlackBoxResults");
 }

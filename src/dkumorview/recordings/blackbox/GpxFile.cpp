@@ -1,0 +1,185 @@
+#include "dkumorview/recordings/blackbox/GpxFile.h"
+
+#include <tinyxml.h>
+
+#include <cmath>
+
+#include "classlib/Encoding.h"
+#include "classlib/File.h"
+#include "classlib/Numbers.h"
+#include "dkumorview/recordings/blackbox/XmlScreen.h"
+
+namespace {
+
+constexpr std::pair<const char*, const char*> kRootAttributes[] = {
+    {"xmlns", "http://www.topografix.com/GPX/1/1"},
+    {"xmlns:gpxx", "http://www.garmin.com/xmlschemas/GpxExtensions/v3"},
+    {"xmlns:gpxtpx", "http://www.garmin.com/xmlschemas/TrackPointExtension/v1"},
+    {"creator", "Oregon 400t"},
+    {"version", "1.1"},
+    {"xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance"},
+    {"xsi:schemaLocation",
+     "http://www.topografix.com/GPX/1/1 http://www.topografix.com/GPX/1/1/gpx.xsd "
+     "http://www.garmin.com/xmlschemas/GpxExtensions/v3 http://www.garmin.com/xmlschemas/GpxExtensionsv3.xsd "
+     "http://www.garmin.com/xmlschemas/TrackPointExtension/v1 "
+     "http://www.garmin.com/xmlschemas/TrackPointExtensionv1.xsd"},
+};
+
+/// The parent owns the new element.
+TiXmlElement& AddElement(TiXmlNode& parent, const char* name) {
+    return *parent.LinkEndChild(new TiXmlElement(name))->ToElement();
+}
+
+void AddText(TiXmlNode& parent, const char* name, const CString& text) {
+    AddElement(parent, name).LinkEndChild(new TiXmlText(text.GetString()));
+}
+
+CString TimeText(const SYSTEMTIME& time) {
+    return FormatText("%04d-%02d-%02dT%02d:%02d:%02dZ", time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute,
+                      time.wSecond);
+}
+
+/// UTF-8 without the control characters, which XML cannot hold.
+CString NameText(const CString& name) {
+    std::string characters = IsUtf8(name.Str()) ? name.Str() : FromGbk(name.Str()).Str();
+    std::erase_if(characters, [](unsigned char character) { return character < ' '; });
+    return characters;
+}
+
+bool HasPosition(const BlackBoxItem& record) {
+    return record.gpsValid && std::abs(record.latitude) <= 90 && std::abs(record.longitude) <= 180;
+}
+
+void AddPoint(TiXmlNode& segment, const BlackBoxItem& record) {
+    TiXmlElement& point = AddElement(segment, "trkpt");
+    point.SetAttribute("lat", FormatText("%0.6f", record.latitude).GetString());
+    // The schema knows the date line only as -180.
+    const CString longitude = FormatText("%0.6f", record.longitude);
+    point.SetAttribute("lon", longitude == "180.000000" ? "-180.000000" : longitude.GetString());
+    if (ToDateTime(record.time).IsValid()) {
+        AddText(point, "time", TimeText(record.time));
+    }
+}
+
+const char* GetChildText(const TiXmlElement& parent, const char* name) {
+    const TiXmlElement* child = parent.FirstChildElement(name);
+    return child ? child->GetText() : nullptr;
+}
+
+int GetNumber(const CString& text, int index, char separator) {
+    CString field;
+    GpxFile::GetField(field, text.GetString(), index, separator);
+    return LeadingInt(field);
+}
+
+}  // namespace
+
+bool GpxFile::SetPath(const char* path) {
+    if (path) {
+        m_path = path;
+    }
+    return path != nullptr;
+}
+
+bool GpxFile::Save(const CString& name, const std::vector<BlackBoxItem>* records) const {
+    if (m_path.IsEmpty() || !records) {
+        return false;
+    }
+    TiXmlDocument document;
+    document.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "no"));
+    TiXmlElement& root = AddElement(document, "gpx");
+    for (const auto& [attribute, value] : kRootAttributes) {
+        root.SetAttribute(attribute, value);
+    }
+
+    TiXmlElement& metadata = AddElement(root, "metadata");
+    TiXmlElement& link = AddElement(metadata, "link");
+    link.SetAttribute("href", "http://www.garmin.com");
+    AddText(link, "text", "Garmin International");
+    AddText(metadata, "time", TimeText(ToSystemTime(System().GetUtcTime())));
+
+    TiXmlElement& track = AddElement(root, "trk");
+    AddText(track, "name", NameText(name));
+    TiXmlElement& segment = AddElement(track, "trkseg");
+    for (const BlackBoxItem& record : *records) {
+        if (HasPosition(record)) {
+            AddPoint(segment, record);
+        }
+    }
+
+    TiXmlPrinter printer;
+    return document.Accept(&printer) && CFile::Replace(m_path, {printer.CStr(), printer.Size()});
+}
+
+bool GpxFile::Load(CString& name, std::vector<GpxTrackPoint>* points) const {
+    const std::optional<std::string> text = ScreenXml(CFile::ReadAll(m_path).value_or(""));
+    if (!text || !points) {
+        return false;
+    }
+    TiXmlDocument document;
+    document.Parse(text->c_str(), nullptr, TIXML_ENCODING_UTF8);
+    const TiXmlHandle root = TiXmlHandle(&document).FirstChildElement("gpx");
+    if (document.Error() || !root.ToElement()) {
+        return false;
+    }
+
+    const TiXmlHandle track = root.FirstChildElement("trk");
+    if (const char* trackName = track.ToElement() ? GetChildText(*track.ToElement(), "name") : nullptr) {
+        name = trackName;
+    }
+    for (const TiXmlElement* element = track.FirstChildElement("trkseg").FirstChildElement("trkpt").ToElement();
+         element; element = element->NextSiblingElement("trkpt")) {
+        GpxTrackPoint& point = points->emplace_back();
+        point.latitude = LeadingDouble(element->Attribute("lat"));
+        point.longitude = LeadingDouble(element->Attribute("lon"));
+        ParseTime(GetChildText(*element, "time"), point.time);
+    }
+    return true;
+}
+
+bool GpxFile::GetField(CString& field, const char* text, int index, char separator) {
+    field.Empty();
+    if (!text) {
+        return false;
+    }
+    std::string_view rest = text;
+    for (; index > 0; --index) {
+        const std::size_t next = rest.find(separator);
+        if (next == std::string_view::npos) {
+            return false;
+        }
+        rest.remove_prefix(next + 1);
+    }
+    field = CString(rest.substr(0, rest.find(separator)));
+    return true;
+}
+
+bool GpxFile::ParseTime(const CString& text, SYSTEMTIME& time) {
+    const int dateEnd = text.Find("T");
+    const int clockEnd = text.Find("Z");
+    if (dateEnd < 0 || clockEnd < dateEnd) {
+        return false;
+    }
+    const CString date = text.Left(dateEnd);
+    const CString clock = text.Mid(dateEnd + 1, clockEnd - dateEnd - 1);
+    const struct {
+        std::uint16_t SYSTEMTIME::*part;
+        int value, lowest, highest;
+    } fields[] = {
+        {&SYSTEMTIME::wYear, GetNumber(date, 0, '-'), 1, UINT16_MAX},
+        {&SYSTEMTIME::wMonth, GetNumber(date, 1, '-'), 1, 12},
+        {&SYSTEMTIME::wDay, GetNumber(date, 2, '-'), 1, 31},
+        {&SYSTEMTIME::wHour, GetNumber(clock, 0, ':'), 0, 24},
+        {&SYSTEMTIME::wMinute, GetNumber(clock, 1, ':'), 0, 59},
+        {&SYSTEMTIME::wSecond, GetNumber(clock, 2, ':'), 0, 59},
+    };
+    SYSTEMTIME parsed = time;
+    for (const auto& [part, value, lowest, highest] : fields) {
+        if (value < lowest || value > highest) {
+            return false;
+        }
+        parsed.*part = static_cast<std::uint16_t>(value);
+    }
+    time = parsed;
+    return true;
+}

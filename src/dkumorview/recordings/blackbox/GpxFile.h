@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "dkumorview/include/BlackBoxRecords.h"
+
+/// What the file does not tell is 0.
+struct GpxTrackPoint {
+    double latitude = 0;
+    double longitude = 0;
+    SYSTEMTIME time;
+};
+
+/// A GPX 1.1 file with one track. It reads and writes the same under every locale.
+class GpxFile {
+public:
+    /// False, with the path as before, for null.
+    bool SetPath(const char* path);
+
+    /// Writes a point for each record that has a fix on the globe; times are written as they stand. On failure an
+    /// existing file is as before.
+    [[nodiscard]] bool Save(const CString& name, const std::vector<BlackBoxItem>* records) const;
+    /// Appends the first segment of the first track and gives the track's name, if it has one. False, with neither
+    /// touched, when the file is missing or malformed.
+    [[nodiscard]] bool Load(CString& name, std::vector<GpxTrackPoint>* points) const;
+
+    /// The text between separator number `index` and the next; false when there are fewer.
+    static bool GetField(CString& field, const char* text, int index, char separator);
+    /// Reads "2024-03-05T07:04:09Z", also without the leading zeros. On failure `time` is untouched.
+    static bool ParseTime(const CString& text, SYSTEMTIME& time);
+
+private:
+    CString m_path;
+};

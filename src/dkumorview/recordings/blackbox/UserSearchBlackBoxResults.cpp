@@ -1,0 +1,255 @@
+#include "dkumorview/recordings/blackbox/UserSearchBlackBoxResults.h"
+
+#include <algorithm>
+#include <span>
+
+#include "classlib/Diagnostics.h"
+#include "dkumorview/recordings/blackbox/BlackBoxEvents.h"
+#include "dkumorview/recordings/blackbox/BlackBoxSettings.h"
+
+namespace {
+
+constexpr std::size_t kMostHitsShown = 2000;
+
+/// A worker gets a copy.
+std::map<CString, CString> BlackBoxDefaultInputNames;
+
+}  // namespace
+
+CUserSearchBlackBoxResults::CUserSearchBlackBoxResults() {
+    BlackBoxDefaultInputNames.merge(CBlackBoxSettings().GetDefaultInputs());
+}
+
+CUserSearchBlackBoxResults::~CUserSearchBlackBoxResults() {
+    LeaveHost();
+}
+
+int CUserSearchBlackBoxResults::CreateElement(IThemeElement* parent) {
+    const int created = CThemeControlUserBase::CreateElement(parent);
+    m_tree = FindElementAs<IMFCTreeCtrl>(this, "SearchResultsTree");
+    if (m_tree) {
+        m_tree->SetSortInterface(this);
+    }
+    return created;
+}
+
+int CUserSearchBlackBoxResults::DestroyElement() {
+    LeaveHost();
+    m_tree = nullptr;
+    return CThemeControlUserBase::DestroyElement();
+}
+
+void CUserSearchBlackBoxResults::SetMap(IMapView* map) {
+    ASSERT(map);
+    if (map && map != m_map) {
+        LeaveMap();
+        m_map = map;
+        m_map->AddObserver(this);
+    }
+}
+
+void CUserSearchBlackBoxResults::SetHostValue(IPlaybackTimeline* timeline) {
+    if (timeline != m_timeline) {
+        ClearTimelineFlags();
+        m_timeline = timeline;
+    }
+}
+
+void CUserSearchBlackBoxResults::LeaveMap() {
+    ClearMapFlags();
+    if (m_map) {
+        std::exchange(m_map, nullptr)->RemoveObserver(this);
+    }
+}
+
+void CUserSearchBlackBoxResults::LeaveHost() {
+    StopWorker();
+    m_worker.Wait();
+    ClearTimelineFlags();
+    m_timeline = nullptr;
+    LeaveMap();
+}
+
+int CUserSearchBlackBoxResults::StartSearch(SBlackBoxFilter filter) {
+    StopWorker();
+    m_worker.Wait();
+    ShowProgress(true);
+    m_filter = std::move(filter);
+    m_search.stop = false;
+    auto param = std::make_unique<SBlackBoxSearchParam>(SBlackBoxSearchParam{
+        m_dataSource, this, GetParentElement(), m_filter, BlackBoxDefaultInputNames, m_searchNumber, &m_search});
+    m_worker.Start([block = std::move(param)]() mutable { SearchThread(std::move(block)); });
+    return 1;
+}
+
+void CUserSearchBlackBoxResults::StopSearch() {
+    StopWorker();
+    ShowProgress(false);
+}
+
+void CUserSearchBlackBoxResults::StopWorker() {
+    ++m_searchNumber;
+    m_search.stop = true;
+    // The worker lets go at its next record; its closing pauses need not be waited for.
+    const std::lock_guard lock(m_search.reading);
+}
+
+void CUserSearchBlackBoxResults::ShowProgress(bool searching) {
+    ShowElementByName(this, "SearchResultsTree", !searching);
+    ShowElementByName(this, "ProgressPanel", searching);
+}
+
+int CUserSearchBlackBoxResults::OnEvent(IThemeEvent* event) {
+    CThemeControlBase::OnEvent(event);
+    if (OnClick(event) || OnTreeEvent(event)) {
+        return 1;
+    }
+    OnProgress(event);
+    return 0;
+}
+
+int CUserSearchBlackBoxResults::OnClick(IThemeEvent* event) {
+    const CString source = event->GetSourceName();
+    if (source == "ClearResults") {
+        Clear();
+    } else if (source == "Cancel") {
+        StopSearch();
+    } else {
+        return 0;
+    }
+    return 1;
+}
+
+int CUserSearchBlackBoxResults::OnTreeEvent(IThemeEvent* event) {
+    if (!m_tree || event->GetSourceName() != "SearchResultsTree") {
+        return 0;
+    }
+    auto* mouse = dynamic_cast<CThemeEventMouse*>(event);
+    if (mouse && mouse->GetCode() == kEventDoubleClick && m_tree->GetSelectedItem()) {
+        const auto hit = m_itemTimes.find(m_tree->GetSelectedItem());
+        if (hit == m_itemTimes.end()) {
+            return 0;
+        }
+        ReportChoice(hit->second);
+    }
+    return 1;
+}
+
+void CUserSearchBlackBoxResults::OnProgress(IThemeEvent* event) {
+    auto* progress = dynamic_cast<CThemeEventFilterBlackBox*>(event);
+    if (!progress || progress->GetCode() != CThemeEventFilterBlackBox::kProgress ||
+        (progress->GetParam1() != 0 && progress->GetParam1() != m_searchNumber)) {
+        return;
+    }
+    if (progress->GetText() == CThemeEventFilterBlackBox::kCompleted) {
+        ShowProgress(false);
+        BuildResultTree(progress->Results());
+    } else if (progress->GetText() != "AllComplete") {
+        SetElementText(this, "Progress", progress->GetText());
+    }
+}
+
+int CUserSearchBlackBoxResults::OnMapNotify(int code, int index) {
+    if (code != kMapMarkerChosen) {
+        return 0;
+    }
+    if (index >= 0 && index < std::ssize(m_mapFlagTimes)) {
+        ReportChoice(m_mapFlagTimes[index]);
+    }
+    return 1;
+}
+
+void CUserSearchBlackBoxResults::ReportChoice(const COleDateTime& time) {
+    PostThemeEvent(std::make_unique<CThemeEventBlackBoxResults>(CThemeEventBlackBoxResults::kHitChosen, time), m_owner);
+}
+
+int CUserSearchBlackBoxResults::Compare(HTREEITEM a, HTREEITEM b) {
+    return m_itemTimes.contains(a) && m_itemTimes.contains(b) && m_itemTimes[a] > m_itemTimes[b];
+}
+
+void CUserSearchBlackBoxResults::BuildResultTree(const BlackBoxResultList& groups) {
+    if (!m_tree) {
+        return;
+    }
+    Clear();
+    const CBlackBoxSettings settings;
+    std::size_t found = 0;
+    for (const SSearchBlackBoxResults& group : groups) {
+        if (!group.items.empty() && found < kMostHitsShown) {
+            ListGroup(group, std::min(group.items.size(), kMostHitsShown - found),
+                      settings.GetColor(group.colourNumber));
+        }
+        found += group.items.size();
+    }
+    if (found == 0) {
+        m_tree->InsertItem(GetThemeText("Sys_NoData"));
+    }
+    ShowOnTimeline();
+    ShowOnMap();
+    if (found > kMostHitsShown) {
+        ShowThemeMessageBox(GetThemeText("SearchBlackBox_Tip2"));
+    }
+}
+
+void CUserSearchBlackBoxResults::ListGroup(const SSearchBlackBoxResults& group, std::size_t shown, COLORREF colour) {
+    HTREEITEM caption = m_tree->InsertItem(FormatText("%s(%d)", group.name, shown));
+    m_tree->SetItemColor(caption, colour);
+    const auto hits = std::span(group.items).first(shown);
+    for (const SSearchBlackBoxTreeNodeData& hit : hits) {
+        HTREEITEM row = m_tree->InsertItem(hit.text, 0, 0, caption);
+        m_tree->SetItemColor(row, colour);
+        m_itemTimes[row] = hit.time;
+        m_timelineFlags.push_back(std::make_unique<SEventFlag>(SEventFlag{colour, hit.time}));
+        if (hit.gpsValid) {
+            m_mapFlags.push_back({hit.longitude, hit.latitude, static_cast<std::int32_t>(m_mapFlags.size())});
+            m_mapFlagTimes.push_back(hit.time);
+        }
+    }
+    if (!std::ranges::is_sorted(hits, {}, [](const auto& hit) { return hit.time.m_dt; })) {
+        m_tree->SortChildren(caption);
+    }
+}
+
+void CUserSearchBlackBoxResults::ShowOnTimeline() {
+    if (m_timeline) {
+        std::vector<SEventFlag*> flags(m_timelineFlags.size());
+        std::ranges::transform(m_timelineFlags, flags.begin(), [](const auto& flag) { return flag.get(); });
+        m_timeline->AddFlags(std::move(flags));
+    }
+}
+
+void CUserSearchBlackBoxResults::ShowOnMap() {
+    if (!m_map) {
+        return;
+    }
+    if (m_filter.fenceSwitch && (m_filter.gpsEntry || m_filter.gpsExit)) {
+        const MapFenceArea fence = {.name = "Fence", .points = m_filter.fence};
+        m_map->AddArea(&fence);
+    }
+    m_map->SetEventFlags(&m_mapFlags);
+}
+
+void CUserSearchBlackBoxResults::Clear() {
+    if (m_tree) {
+        m_tree->DeleteAllItems();
+    }
+    m_itemTimes.clear();
+    ClearTimelineFlags();
+    ClearMapFlags();
+}
+
+void CUserSearchBlackBoxResults::ClearTimelineFlags() {
+    if (m_timeline) {
+        m_timeline->RemoveFlags(kEventFlagKind);
+    }
+    m_timelineFlags.clear();
+}
+
+void CUserSearchBlackBoxResults::ClearMapFlags() {
+    if (m_map) {
+        m_map->ClearEventFlags();
+        m_map->ClearAreas();
+    }
+    m_mapFlags.clear();
+    m_mapFlagTimes.clear();
+}

@@ -1,0 +1,95 @@
+#include "dkumorview/recordings/blackbox/XmlScreen.h"
+
+#include <algorithm>
+
+#include "classlib/Encoding.h"
+
+// Counting levels is sound only if the library sees the same tags. So what it reads in its own way is left out
+// (declarations, comments) or refused (a broken character or reference, with which it would swallow a tag).
+
+namespace {
+
+constexpr int kDeepestNesting = 64;
+constexpr std::size_t kNone = std::string_view::npos;
+
+std::size_t LengthThrough(std::string_view text, std::string_view open, std::string_view close) {
+    const std::size_t position = text.find(close, open.size());
+    return position == kNone ? kNone : position + close.size();
+}
+
+std::size_t TagLength(std::string_view text) {
+    char quote = 0;
+    for (std::size_t position = 1; position < text.size() && text[position] != '<'; ++position) {
+        const char character = text[position];
+        if (quote) {
+            quote = character == quote ? '\0' : quote;
+        } else if (character == '"' || character == '\'') {
+            quote = character;
+        } else if (character == '>') {
+            return position + 1;
+        }
+    }
+    return kNone;
+}
+
+bool HasSoundReferences(std::string_view text) {
+    for (std::size_t position = text.find("&#"); position != kNone; position = text.find("&#", position + 1)) {
+        const std::size_t end = text.find_first_not_of("x0123456789abcdefABCDEF", position + 2);
+        if (end == kNone || text[end] != ';') {
+            return false;
+        }
+    }
+    return !text.ends_with('&');
+}
+
+enum class EPiece { kText, kVerbatim, kOpen, kClose, kEmpty, kIgnored };
+
+struct SPiece {
+    EPiece kind;
+    std::size_t length;  ///< `kNone` when the piece does not end
+};
+
+SPiece ReadPiece(std::string_view text) {
+    if (!text.starts_with('<')) {
+        return {EPiece::kText, std::min(text.find('<'), text.size())};
+    }
+    if (text.starts_with("<![CDATA[")) {
+        return {EPiece::kVerbatim, LengthThrough(text, "<![CDATA[", "]]>")};
+    }
+    if (text.starts_with("<!--")) {
+        return {EPiece::kIgnored, LengthThrough(text, "<!--", "-->")};
+    }
+    if (text.starts_with("<?") || text.starts_with("<!")) {
+        return {EPiece::kIgnored, LengthThrough(text, "<?", ">")};
+    }
+    const std::size_t length = TagLength(text);
+    if (text.starts_with("</")) {
+        return {EPiece::kClose, length};
+    }
+    return {text.substr(0, length).ends_with("/>") ? EPiece::kEmpty : EPiece::kOpen, length};
+}
+
+}  // namespace
+
+std::optional<std::string> ScreenXml(std::string_view bytes) {
+    if (bytes.find('\0') != kNone) {
+        return std::nullopt;
+    }
+    const CString document = IsUtf8(bytes) ? CString(bytes) : FromGbk(bytes);
+    std::string screened;
+    int depth = 0;
+    for (std::string_view rest = document.Str(); !rest.empty();) {
+        const auto [kind, length] = ReadPiece(rest);
+        const std::string_view piece = rest.substr(0, length);
+        depth += (kind == EPiece::kOpen) - (kind == EPiece::kClose);
+        const bool isParsed = kind != EPiece::kIgnored && kind != EPiece::kVerbatim;
+        if (length == kNone || depth < 0 || depth > kDeepestNesting || (isParsed && !HasSoundReferences(piece))) {
+            return std::nullopt;
+        }
+        if (kind != EPiece::kIgnored) {
+            screened += piece;
+        }
+        rest.remove_prefix(length);
+    }
+    return depth == 0 ? std::optional(screened) : std::nullopt;
+}

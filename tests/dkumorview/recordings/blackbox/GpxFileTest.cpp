@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "BlackBoxData.h"
+#include "classlib/File.h"
+#include "dkumorview/recordings/blackbox/GpxFile.h"
+#include "support/Fakes.h"
+#include "support/GermanLocale.h"
+#include "support/TemporaryFolder.h"
+
+using testing::HasSubstr;
+
+class Gpx : public testing::Test {
+protected:
+    Gpx() { file.SetPath(path.GetString()); }
+
+    void Add(int second, double latitude, double longitude) {
+        BlackBoxItem& record = records.emplace_back(RecordAt(second));
+        record.latitude = latitude;
+        record.longitude = longitude;
+    }
+
+    bool Load(const std::string& contents) {
+        folder.Write("track.gpx", contents);
+        return file.Load(name, &points);
+    }
+
+    TemporaryFolder folder;
+    CString path = folder.Path("track.gpx");
+    GpxFile file;
+    std::vector<BlackBoxItem> records;
+    CString name = "before";
+    std::vector<GpxTrackPoint> points;
+};
+
+TEST_F(Gpx, AnotherProgramReadsWhatWasWrittenUnderAGermanLocale) {
+    Add(9, 22.5, 114.1234567);
+    Add(10, 1, 1);
+    records.back().gpsValid = 0;
+    Add(11, NAN, 1);
+    Add(12, 90.1, 1);
+    Add(13, 1, -INFINITY);
+    Add(64, -33.25, 180);
+    const CString trackName = "公交 <7> & &#x1; \"x\"";
+    {
+        const GermanLocale german;
+        ASSERT_TRUE(file.Save(trackName + "\x01", &records));
+        ASSERT_TRUE(file.Load(name, &points));
+    }
+    EXPECT_EQ(name, trackName);
+    ASSERT_EQ(points.size(), 2U);
+    EXPECT_EQ(points[0].latitude, 22.5);
+    EXPECT_EQ(points[0].longitude, 114.123457);
+    EXPECT_EQ(points[0].time, records[0].time);
+    EXPECT_THAT(*CFile::ReadAll(path), HasSubstr("<time>2024-03-05T08:00:09Z</time>"));
+
+    const CString table = folder.Path("track.csv");
+    const CString command = FormatText("gpsbabel -t -i gpx -f '%s' -o unicsv,utc=0 -F '%s'", path, table);
+    ASSERT_EQ(std::system(command.GetString()), 0);
+    CString read = *CFile::ReadAll(table);
+    read.Replace("\r", "");
+    EXPECT_EQ(read,
+              "No,Latitude,Longitude,Date,Time\n"
+              "1,22.500000,114.123457,2024/03/05,08:00:09\n"
+              "2,-33.250000,-180.000000,2024/03/05,08:01:04\n");
+}
+
+TEST_F(Gpx, AFailedWriteLeavesTheOldFile) {
+    ASSERT_TRUE(file.Save("old", &records));
+    EXPECT_FALSE(file.Save("new", nullptr));
+    FakeSystem system;
+    system.diskFull = true;
+    EXPECT_FALSE(file.Save("new", &records));
+    EXPECT_TRUE(file.Load(name, &points));
+    EXPECT_EQ(name, "old");
+}
+
+TEST_F(Gpx, ReadsTheFirstSegmentOfAForeignFile) {
+    ASSERT_TRUE(
+        Load("\xEF\xBB\xBF<?xml version='1.0'?><!-- <a> --><gpx><trk><name><![CDATA[<b>]]></name><trkseg>"
+             "<trkpt lat='1.5' lon='x' note='/>'/><trkpt lon='2'><time>soon</time></trkpt>"
+             "</trkseg><trkseg><trkpt/></trkseg></trk></gpx>"));
+    EXPECT_EQ(name, "<b>");
+    ASSERT_EQ(points.size(), 2U);
+    EXPECT_TRUE(points[0].latitude == 1.5 && points[0].longitude == 0 && points[1].time == SYSTEMTIME());
+}
+
+TEST_F(Gpx, RefusesMissingMalformedAndDeeplyNestedFiles) {
+    EXPECT_FALSE(file.Load(name, &points));
+    for (const char* text : {"", "words", "<other/>", "<gpx><trk><name>cut</name>", "<gpx><trk></a></gpx>"}) {
+        EXPECT_FALSE(Load(text)) << text;
+    }
+    // Each opens a level; all but the first also seem to close it.
+    for (const char* level : {"<a>", "<a b='/>'>", "<a><!--</a>-->", "<a><![CDATA[</a>]]>", "<a>&#x</a>x1;"}) {
+        std::string text = "<gpx>";
+        for (int count = 0; count < 200'000; ++count) {
+            text += level;
+        }
+        EXPECT_FALSE(Load(text + "</gpx>")) << level;
+    }
+    EXPECT_EQ(name, "before");
+    EXPECT_TRUE(points.empty());
+}
+
+TEST(GpxTime, IsReadWithOrWithoutLeadingZeros) {
+    const SYSTEMTIME expected = {2024, 3, 0, 5, 7, 4, 9, 0};
+    for (const char* text : {"2024-03-05T07:04:09Z", "2024-3-5T7:4:9Z", "2024-03-05T07:04:09.250Z"}) {
+        SYSTEMTIME time;
+        EXPECT_TRUE(GpxFile::ParseTime(text, time) && time == expected) << text;
+    }
+    for (const char* text :
+         {"2025-13-05T07:04:09Z", "2025-03-05 07:04:09", "2025-03-05T07:60:00Z", "67560-3-5T7:4:9Z"}) {
+        SYSTEMTIME time = expected;
+        EXPECT_TRUE(!GpxFile::ParseTime(text, time) && time == expected) << text;
+    }
+}
