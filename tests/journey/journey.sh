@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# A new user's first day with the real program, on a real X server under a window manager: journey.sh PROGRAM
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/desktop.sh"
+
+log_in() {
+    see_in_front CKuDlgLogin1
+    type_into CKuDlgLogin1 User admin
+    type_into CKuDlgLogin1 Key "$1"
+    xdotool key Return
+}
+
+start_desktop
+start_client "$program" --sample
+
+echo "Nothing opens for a wrong key"
+log_in wrong
+dismiss_message "password is wrong"
+is_absent MainWindow Window || fail "the main window opened without a login"
+log_in ""
+see_in_front MainWindow "sample data"
+
+echo "Add a recorder and edit it"
+click MainWindow Tree "^North Depot"
+choose Recorders "Add recorder"
+see_in_front CKuDlgAddDvr
+type_into CKuDlgAddDvr CarId "Bus 776"
+type_into CKuDlgAddDvr DvrId MR1777
+click CKuDlgAddDvr Ok
+click MainWindow Tree "^Bus 776"
+choose Recorders "Edit recorder"
+see_in_front CKuDlgAddDvr
+type_into CKuDlgAddDvr CarId "Bus 777"
+xdotool key Return
+see MainWindow Tree "^Bus 777"
+
+echo "A second client on the same data is refused"
+(
+    screen=$work/second-screen
+    trap 'kill "$client" 2>/dev/null || true' EXIT
+    start_client "$program" --sample
+    dismiss_message "already running"
+    expect_exit 1
+)
+
+echo "Only the key unlocks"
+choose Client Lock
+see_in_front CKuDlgLockScreen
+xdotool key Escape alt+F4 ctrl+q
+request_close
+type_into CKuDlgLockScreen Password wrong
+click CKuDlgLockScreen Unlock
+dismiss_message "password is wrong"
+see_in_front CKuDlgLockScreen
+is_absent MainWindow Tree || fail "the fleet can be read behind the lock screen"
+type_into CKuDlgLockScreen Password ""
+xdotool key Return
+see MainWindow Tree "^Bus 777"
+
+echo "Quit, start again and find the recorder"
+choose Client Quit
+expect_exit 0
+start_client "$program" --sample
+log_in ""
+see_in_front MainWindow
+see MainWindow Tree "^Bus 777"
+request_close
+expect_exit 0
