@@ -1,19 +1,10 @@
 #include "dkumorview/devices/patrols/KuDlgPatrolSchemeConfig.h"
 
+#include "dkumorview/devices/DurationBox.h"
+
 namespace {
 
 constexpr const char* kGroupIcon = ".//ico//ChannelGroup.bmp";
-
-struct SDwellTime {
-    int number;
-    const char* unitKey;
-    int seconds;
-};
-
-constexpr SDwellTime kDwellTimes[] = {
-    {30, "Sys_Seconds", 30},  {1, "Sys_Minute", 60},     {2, "Sys_Minutes", 120}, {5, "Sys_Minutes", 300},
-    {10, "Sys_Minutes", 600}, {30, "Sys_Minutes", 1800}, {1, "Sys_Hour", 3600},
-};
 
 TreeItems ListGroups(const CDataChannelGroup& groups) {
     TreeItems rows;
@@ -53,7 +44,7 @@ int CKuDlgPatrolSchemeConfig::CreateElement(IThemeElement* parent) {
     m_allGroups.Attach(FindElementAs<IMFCTreeCtrl>(this, "ChannelGroupList"), kGroupIcon, ListGroups(groups));
     m_schemeGroups.Attach(FindElementAs<IMFCTreeCtrl>(this, "ChannelGroup"), kGroupIcon,
                           ListSchemeGroups(scheme, groups));
-    FillTimes(scheme ? scheme->GetTimer() : 0);
+    FillDurationBox(*m_timeBox, {30, 60, 120, 300, 600, 1800, 3600}, scheme ? scheme->GetTimer() : 0);
     return created;
 }
 
@@ -72,18 +63,6 @@ int CKuDlgPatrolSchemeConfig::OnEvent(IThemeEvent* event) {
         return source == "Close" || source == "ChannelGroupList" || m_schemeGroups.HandleEvent(event);
     }
     return 1;
-}
-
-void CKuDlgPatrolSchemeConfig::FillTimes(int selectedSeconds) {
-    int selected = 0;
-    for (const SDwellTime& time : kDwellTimes) {
-        const int item = m_timeBox->AddString(FormatText("%d %s", time.number, GetThemeText(time.unitKey)));
-        m_timeBox->SetItemData(item, time.seconds);
-        if (time.seconds == selectedSeconds) {
-            selected = item;
-        }
-    }
-    m_timeBox->SetCurSel(selected);
 }
 
 CString CKuDlgPatrolSchemeConfig::CheckName(const CString& name) const {

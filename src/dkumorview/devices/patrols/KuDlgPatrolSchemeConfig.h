@@ -15,7 +15,6 @@ private:
     int CreateElement(IThemeElement* parent) override;
     int OnEvent(IThemeEvent* event) override;
 
-    void FillTimes(int selectedSeconds);
     /// What is wrong with the name; empty when nothing is.
     CString CheckName(const CString& name) const;
     void OnOk();
