@@ -61,6 +61,8 @@ void OpenByHand() {
     dialog.setWindowTitle("Add recorder");
     dialog.setMinimumWidth(420);
     auto* form = new QFormLayout(&dialog);
+    form->setContentsMargins(16, 16, 16, 16);
+    form->setSpacing(8);
     const auto addChoice = [&](const char* label, const QStringList& items) {
         auto* box = new QComboBox;
         box->addItems(items);
@@ -69,9 +71,20 @@ void OpenByHand() {
     addChoice("Type", {});
     form->setRowVisible(0, false);
     addChoice("Group", kGroups);
-    for (const char* label : {"Name", "IP address", "Port", "Channels", "Gateway address", "User", "Password"}) {
-        form->addRow(label, new QLineEdit);
-    }
+    const auto addBox = [&](const char* label) {
+        auto* box = new QLineEdit;
+        form->addRow(label, box);
+        return box;
+    };
+    addBox("Name")->setFocus();
+    addBox("IP address");
+    addBox("Port")->setFixedWidth(80);
+    QLineEdit* channels = addBox("Channels");
+    channels->setFixedWidth(80);
+    channels->setText("4");
+    addBox("Gateway address")->setPlaceholderText("optional");
+    addBox("User");
+    addBox("Password")->setEchoMode(QLineEdit::Password);
     addChoice("Stream", {"Default", "Sub stream", "Main stream"});
     form->addRow(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
     dialog.exec();

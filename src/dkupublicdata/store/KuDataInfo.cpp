@@ -1,5 +1,7 @@
 #include "dkupublicdata/store/KuDataInfo.h"
 
+#include <malloc.h>
+
 #include "dkupublicdata/Vocabulary.h"
 #include "dkupublicdata/files/DataFile.h"
 #include "dkupublicdata/settings/DataEnvironment.h"
@@ -10,6 +12,11 @@ namespace {
 
 CString InConfigFolder(const char* name) {
     return CDataEnvironment::GetData()->GetPathConfigMain() + name;
+}
+
+/// The JSON tree of a large store is several times the size of its records, and the allocator would keep that memory.
+void ReturnFreedMemory() {
+    malloc_trim(0);
 }
 
 }  // namespace
@@ -104,6 +111,7 @@ bool CKuDataInfo::ReadData() {
     if (!recordsRead) {
         ClearRecords();
     }
+    ReturnFreedMemory();
     AddAutomaticGroup();
     const bool patrolsRead = Patrols().Read(InConfigFolder(CDataPatrol::kFileName));
     const bool usersRead = Users().Read(InConfigFolder(CDataUserManager::kFileName));
@@ -112,6 +120,7 @@ bool CKuDataInfo::ReadData() {
 
 bool CKuDataInfo::WriteData() {
     const std::optional<std::string> text = FormatStore(*this);
+    ReturnFreedMemory();
     return text && WriteDataFile(InConfigFolder(kFileName), *text);
 }
 

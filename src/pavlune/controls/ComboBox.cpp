@@ -26,6 +26,19 @@ public:
         return m_dropDown;
     }
 
+    /// Lets the width follow items that come after it was first asked for. That is not done from the start because Qt
+    /// then builds the drop-down list at once, which is slow.
+    void FollowItems() {
+        if (m_isMeasured) {
+            setSizeAdjustPolicy(AdjustToContents);
+        }
+    }
+
+    QSize sizeHint() const override {
+        m_isMeasured = true;
+        return QComboBox::sizeHint();
+    }
+
     void showPopup() override {
         if (!m_dropDown) {
             QComboBox::showPopup();
@@ -51,6 +64,7 @@ public:
 
 private:
     QFrame* m_dropDown = nullptr;
+    mutable bool m_isMeasured = false;
 };
 
 class CThemeComboBox final : public CDVRObject<CThemeComboBox, CThemeControlBase>, public virtual IMFCComboBox {
@@ -58,7 +72,6 @@ public:
     CThemeComboBox() {
         constexpr int kVisibleItems = 16;
         m_combo->setMaxVisibleItems(kVisibleItems);
-        m_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         AddAttribute<int>("SelectedIndex", [this](int index) { m_initialIndex = index; });
         AddAttributeReader("ItemsSource", [this](IDVRStream* node) { ReadItemsFile(node); });
         QObject::connect(m_combo, &QComboBox::activated, [this](int index) {
@@ -71,6 +84,7 @@ public:
 
     int AddString(const CString& text) override {
         const int selected = GetCurSel();
+        m_combo->FollowItems();
         m_combo->addItem(ToQt(text));
         m_combo->setCurrentIndex(selected);
         return GetCount() - 1;
