@@ -1,10 +1,14 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <QIcon>
+
 #include "classlib/ExtensionModule.h"
 #include "dkumorview/include/DKuMorView.h"
 #include "kumain/Client.h"
 #include "kumain/Plugin.h"
+#include "pavlune/ThemeManager.h"
+#include "pavlune/qt/Convert.h"
 #include "pavlune/qt/ThemeApplication.h"
 
 namespace {
@@ -20,6 +24,7 @@ int RunOnDesktop(char* programName, const SOptions& options) {
     char* argv[] = {programName, nullptr};
     CThemeApplication application(argc, argv);
     CThemeApplication::setQuitOnLastWindowClosed(false);
+    CThemeApplication::setWindowIcon(QIcon(ToQt(CThemeManager::GetThemeManger()->GetThemeFile("ico/TreeVehicle.png"))));
     if (!options.language.IsEmpty() && !application.SetLanguage(options.language)) {
         return Fail("there is no language \"" + options.language + "\"");
     }

@@ -36,7 +36,8 @@ start_desktop() {
     export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
     export XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
     # Without -noreset the server starts afresh whenever a passing client such as wmctrl was its only one.
-    Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+    # Without -r a key that a busy machine is slow to release would repeat.
+    Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp -noreset -r 3>"$work/display" >/dev/null 2>&1 &
     wait_until test -s "$work/display"
     DISPLAY=:$(<"$work/display")
     export DISPLAY

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A new user's first day with the real program, on a real X server under a window manager: journey.sh PROGRAM
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 source "$(dirname "$0")/desktop.sh"
 
 log_in() {
@@ -11,6 +11,7 @@ log_in() {
     xdotool key Return
 }
 
+cd "$work"
 start_desktop
 start_client "$program" --sample
 
@@ -34,6 +35,22 @@ see_in_front CKuDlgAddDvr
 type_into CKuDlgAddDvr CarId "Bus 777"
 xdotool key Return
 see MainWindow Tree "^Bus 777"
+
+echo "Search its black box and export the track"
+click MainWindow Tab Playback
+see MainWindow PlaybackVehicle "Bus 777"
+click MainWindow SearchConfig
+see_in_front KuDlgSearchBlackBoxConfig
+click KuDlgSearchBlackBoxConfig Search
+see MainWindow SearchResultsTree .
+wait_until is_absent MainWindow ProgressPanel
+click MainWindow ExportGPXFile
+see_in_front QFileDialog
+type_into QFileDialog fileNameEdit track
+xdotool key Return
+wait_until test -e "$work/track.gpx"
+gpsbabel -t -i gpx -f "$work/track.gpx" -o unicsv -F "$work/track.csv"
+(($(wc -l <"$work/track.csv") > 100)) || fail "the exported track has too few points"
 
 echo "A second client on the same data is refused"
 (

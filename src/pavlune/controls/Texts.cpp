@@ -23,6 +23,18 @@ IThemeString* Refresh(CRef<IThemeString>& string, const QString& shown) {
     return string.Get();
 }
 
+/// The inputs beside a label that were named after it follow its text.
+void RenameInputs(const QLabel& label, const QString& previous) {
+    if (previous.isEmpty() || !label.parentWidget()) {
+        return;
+    }
+    for (QWidget* input : label.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (input->accessibleName() == previous) {
+            input->setAccessibleName(label.text());
+        }
+    }
+}
+
 Qt::Alignment ContentAlignment(IThemeControl& control) {
     const HorizontalAlignmentType horizontal = control.GetHorizontalContentAlignment();
     const VerticalAlignmentType vertical = control.GetVerticalContentAlignment();
@@ -91,7 +103,11 @@ public:
     }
 
     IThemeString* GetText() override { return Refresh(m_text, m_label->text()); }
-    void SetText(const char* text) override { m_label->setText(QString::fromUtf8(text)); }
+    void SetText(const char* text) override {
+        const QString previous = m_label->text();
+        m_label->setText(QString::fromUtf8(text));
+        RenameInputs(*m_label, previous);
+    }
 
     void OnPropertyChanged(IDVRProperty* property) override {
         CThemeControlBase::OnPropertyChanged(property);

@@ -157,6 +157,7 @@ TEST_F(AddDeviceDialog, OffersBothKindsWhenTheSettingSaysSo) {
         ui.Pick("DvrType", Text("DvrType_Dvr"));
         EXPECT_EQ(ui.Text("ChannelCount"), "4");
         EXPECT_EQ(ui.Text("IdCar") + ui.Text("IdDvr"), Text("Sys_Name") + Text("Sys_Ip"));
+        EXPECT_EQ(ui.Find("DvrId").accessibleName().toStdString(), Text("Sys_Ip").Str());
         Confirming(kFixedRecorder)(ui);
     });
     const SDataDeviceInfo* device = Store().Devices().GetData("10.0.0.7");
