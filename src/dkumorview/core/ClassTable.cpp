@@ -28,6 +28,17 @@
 #include "dkumorview/recordings/blackbox/UserBlackBoxFilter.h"
 #include "dkumorview/recordings/blackbox/UserColorConfigPanel.h"
 #include "dkumorview/recordings/blackbox/UserSearchBlackBoxResults.h"
+#include "dkumorview/recordings/calendar/CalendarList2.h"
+#include "dkumorview/recordings/calendar/KuDlgSelectYearMonth.h"
+#include "dkumorview/recordings/calendar/UserCalendarSearchMain.h"
+#include "dkumorview/recordings/calendar/UserCalendarSearchMainWOB.h"
+#include "dkumorview/recordings/calendar/UserDvrSearchMonth.h"
+#include "dkumorview/recordings/clips/KuDlgClipConfig.h"
+#include "dkumorview/recordings/clips/UserClipConfig.h"
+#include "dkumorview/recordings/downloads/KuDlgDownload.h"
+#include "dkumorview/recordings/downloads/KuDlgDvrPlaybackConfig.h"
+#include "dkumorview/recordings/train/UserPlaybackTrainInfo.h"
+#include "dkumorview/recordings/train/UserTrainLight.h"
 
 namespace {
 
@@ -40,6 +51,7 @@ void Register(const char* className, const char* interfaceName = "0") {
 
 // Hosts see the classes in this order.
 void RegisterClasses() {
+    Register<CCalendarList2>("CalendarList2");
     Register<CDlgAlarmSubTypeConfig>("CDlgAlarmSubTypeConfig");
     Register<CDlgAlarmTimeSel>("CDlgAlarmTimeSel");
     Register<CDlgColorConfig>("CDlgColorConfig");
@@ -52,6 +64,8 @@ void RegisterClasses() {
     Register<CKuDlgAlarmConfig>("CKuDlgAlarmConfig");
     Register<CKuDlgBatchDeviceSet>("CKuDlgBatchDeviceSet");
     Register<CKuDlgChannelGroupEdit>("CKuDlgChannelGroupEdit");
+    Register<CKuDlgClipConfig>("CKuDlgClipConfig");
+    Register<CKuDlgDownload>("CKuDlgDownload");
     Register<CKuDlgEditName>("CKuDlgEditName");
     Register<CKuDlgLockScreen>("CKuDlgLockScreen");
     Register<CKuDlgLogin1>("CKuDlgLogin1");
@@ -60,12 +74,20 @@ void RegisterClasses() {
     Register<CKuDlgManagerServerList>("KuDlgManagerServerList");
     Register<CKuDlgPatrolScheme>("CKuDlgPatrolScheme");
     Register<CKuDlgPatrolSchemeConfig>("CKuDlgPatrolSchemeConfig");
+    Register<CKuDlgDvrPlaybackConfig>("CKuDlgDvrPlaybackConfig");
     Register<CKuDlgSearchBlackBoxConfig>("KuDlgSearchBlackBoxConfig");
     Register<CKuDlgSelectChannel>("CKuDlgSelectChannel");
+    Register<CKuDlgSelectYearMonth>("KuDlgSelectYearMonth");
     Register<CKuDlgSetDvrConfig>("CKuDlgSetDvrConfig");
     Register<CUserBlackBoxFilter>("UserBlackBoxFilter");
+    Register<CUserCalendarSearchMain>("UserCalendarSearchMain");
+    Register<CUserCalendarSearchMainWOB>("UserCalendarSearchMainWOB");
+    Register<CUserClipConfig>("UserClipConfig");
     Register<CUserColorConfigPanel>("UserColorConfigPanel");
     Register<CUserDlgConfigAlarm>("UserDlgConfigAlarm");
+    Register<CUserDvrSearchMonth>("UserDvrSearchMonth");
     Register<CUserLabel>("UserLabel");
+    Register<CUserPlaybackTrainInfo>("UserPlaybackTrainInfo");
     Register<CUserSearchBlackBoxResults>("UserSearchBlackBoxResults");
+    Register<CUserTrainLight>("UserTrainLight");
 }
