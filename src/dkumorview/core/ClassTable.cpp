@@ -1,11 +1,17 @@
 #include "dkumorview/core/ClassTable.h"
 
 #include "dkumorview/accounts/UserLabel.h"
+#include "dkumorview/accounts/color/UserColorPan.h"
 #include "dkumorview/accounts/login/KuDlgLockScreen.h"
 #include "dkumorview/accounts/login/KuDlgLogin1.h"
 #include "dkumorview/accounts/login/KuDlgLoginAdvance.h"
+#include "dkumorview/accounts/permissions/KuDlgPermissionsConfig.h"
+#include "dkumorview/accounts/permissions/UserDlgConfigPermissions.h"
+#include "dkumorview/accounts/screens/DlgSetMultiScreen.h"
+#include "dkumorview/accounts/screens/UserDlgConfigMultiScreen.h"
 #include "dkumorview/accounts/servers/KuDlgManagerServerItem.h"
 #include "dkumorview/accounts/servers/KuDlgManagerServerList.h"
+#include "dkumorview/accounts/system/UserDlgConfigSystem.h"
 #include "dkumorview/devices/KuDlgEditName.h"
 #include "dkumorview/devices/adddevice/KuDlgAddDvr.h"
 #include "dkumorview/devices/alarmanalysis/KuAlarmAnalysis.h"
@@ -57,6 +63,7 @@ void RegisterClasses() {
     Register<CDlgColorConfig>("CDlgColorConfig");
     Register<CDlgSearchDeviceList>("CDlgSearchDeviceList");
     Register<CDlgSelectMapArea>("DlgSelectMapArea");
+    Register<CDlgSetMultiScreen>("CDlgSetMultiScreen");
     Register<CKuAlarmAnalysis>("CKuAlarmAnalysis", "IKuAlarmAnalysis");
     Register<CKuDlgAddChannelGroup>("CKuDlgAddChannelGroup");
     Register<CKuDlgAddChGroup>("CKuDlgAddChGroup");
@@ -74,6 +81,7 @@ void RegisterClasses() {
     Register<CKuDlgManagerServerList>("KuDlgManagerServerList");
     Register<CKuDlgPatrolScheme>("CKuDlgPatrolScheme");
     Register<CKuDlgPatrolSchemeConfig>("CKuDlgPatrolSchemeConfig");
+    Register<CKuDlgPermissionsConfig>("CKuDlgPermissionsConfig");
     Register<CKuDlgDvrPlaybackConfig>("CKuDlgDvrPlaybackConfig");
     Register<CKuDlgSearchBlackBoxConfig>("KuDlgSearchBlackBoxConfig");
     Register<CKuDlgSelectChannel>("CKuDlgSelectChannel");
@@ -84,7 +92,11 @@ void RegisterClasses() {
     Register<CUserCalendarSearchMainWOB>("UserCalendarSearchMainWOB");
     Register<CUserClipConfig>("UserClipConfig");
     Register<CUserColorConfigPanel>("UserColorConfigPanel");
+    Register<CUserColorPan>("UserColorPlan");
     Register<CUserDlgConfigAlarm>("UserDlgConfigAlarm");
+    Register<CUserDlgConfigMultiScreen>("UserDlgConfigMultiScreen");
+    Register<CUserDlgConfigPermissions>("UserDlgConfigPermissions");
+    Register<CUserDlgConfigSystem>("UserDlgConfigSystem");
     Register<CUserDvrSearchMonth>("UserDvrSearchMonth");
     Register<CUserLabel>("UserLabel");
     Register<CUserPlaybackTrainInfo>("UserPlaybackTrainInfo");

@@ -1,5 +1,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -18,7 +19,8 @@ template <class Widget>
 class CThemeButtonBase : public CThemeControlContentBase, public virtual IThemeControlButtonBase {
 public:
     CThemeButtonBase() {
-        QObject::connect(m_button, &QAbstractButton::clicked, [this] { FireMouseEvent(kEventClick); });
+        QObject::connect(m_button, &QAbstractButton::clicked, [this] { ReportClick(); });
+        AddAttribute<CString>("Click", [this](const CString& name) { m_clickName = name; });
         AddAttribute<CString>("Icon", [this](const CString& file) {
             m_button->setIcon(QIcon(ToQt(CThemeManager::GetThemeManger()->GetThemeFile(file))));
         });
@@ -33,15 +35,34 @@ protected:
     int OnReadContent(IDVRStream* node) override { return CThemeElementBase::OnReadContent(node); }
 
     Widget* m_button = CElementPeer::Attach(*this, new Widget);
+
+private:
+    void ReportClick() {
+        CThemeEventMouse event(kEventClick);
+        event.SetSource(this);
+        event.SetSourceName(m_clickName.IsEmpty() ? GetName() : m_clickName);
+        FireEvent(&event);
+    }
+
+    CString m_clickName;
 };
 
-class CThemeControlButton final : public CDVRObject<CThemeControlButton, CThemeButtonBase<QPushButton>>,
+/// Takes its size from the element in it, if it has one.
+class CPushButton final : public QPushButton {
+public:
+    QSize sizeHint() const override { return layout() ? layout()->totalSizeHint() : QPushButton::sizeHint(); }
+};
+
+class CThemeControlButton final : public CDVRObject<CThemeControlButton, CThemeButtonBase<CPushButton>>,
                                   public virtual IThemeControlButton {
 public:
     CThemeControlButton() {
         AddAttribute<bool>("IsDefault", [this](bool isDefault) { m_button->setDefault(isDefault); });
         AddAttribute<bool>("IsCancel", [this](bool isCancel) { m_button->setProperty(kCancelButton, isCancel); });
     }
+
+private:
+    int OnReadContent(IDVRStream* node) override { return CThemeControlContentBase::OnReadContent(node); }
 };
 
 template <class Widget>
