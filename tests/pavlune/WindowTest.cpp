@@ -18,7 +18,7 @@ TEST_F(Window, FaultyMarkupIsReportedWithFileAndLineAndNothingIsShown) {
         {"<Button Width='wide'/>", "window.xaml:2: Width=\"wide\" is not a valid value"},
         {"<Button Content='No_Such'/>", "window.xaml:2: Content=\"No_Such\" has no translation"},
         {"<Button Template='Heading'/>", "window.xaml:2: the resource in Template is of another kind"},
-        {"<Button><Button/></Button>", "window.xaml:2: <Button> cannot hold elements"},
+        {"<CheckBox><CheckBox/></CheckBox>", "window.xaml:2: <CheckBox> cannot hold elements"},
         {"<Button/>\n<Button/>", "window.xaml:3: <Window> holds only one element"},
         {"<CThemeMessageBox/>", "window.xaml:2: <CThemeMessageBox> cannot stand inside"},
         {"<Button>", "window.xaml:2: "},

@@ -1,5 +1,6 @@
 #include "dkumorview/accounts/FakeLiveView.h"
 #include "dkumorview/include/IUserColorPlan.h"
+#include "hostsupport/ShownHost.h"
 #include "tour/Tour.h"
 
 TEST_F(Tour, SystemPage) {
@@ -63,4 +64,13 @@ TEST_F(Tour, ColorPanel) {
     panel.As<IUserColorPlan>().SetVideo(&live, &live.view);
     live.view.Select(0);
     Capture(panel);
+}
+
+TEST_F(Tour, LiveView) {
+    ShownHost host;
+    host.OpenPage("Live_Title");
+    host.Select(kNodeGroup, kSampleGroup);
+    host.Pick("Layouts", 2);
+    host.Slide("Saturation", 0);
+    CaptureExtra(host, "LiveView");
 }

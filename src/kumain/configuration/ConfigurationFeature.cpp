@@ -1,11 +1,15 @@
 #include "kumain/configuration/ConfigurationWindow.h"
 #include "kumain/frame/Host.h"
 #include "kumain/frame/MainWindow.h"
+#include "kumain/sample/SampleSettings.h"
 
 namespace {
 
 /// The registered classes of the pages, in the order of their tabs.
 const std::vector<const char*> kPageClasses = {
+    "UserDlgConfigSystem",
+    "UserDlgConfigMultiScreen",
+    "UserDlgConfigPermissions",
     "UserDlgConfigAlarm",
 };
 
@@ -14,6 +18,8 @@ const std::vector<const char*> kPageClasses = {
 class CConfigurationFeature final : public CFeature, private IKuMainObject {
 public:
     using CFeature::CFeature;
+
+    bool SeedSample() override { return SeedSampleSettings(); }
 
     void AddTo(CMainWindow& window) override {
         window.AddCommand({EMenu::kSettings, "Config_Command", [this](const SFleetNode&) { Configure(); }});

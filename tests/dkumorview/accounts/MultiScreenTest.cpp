@@ -1,12 +1,11 @@
-#include <QApplication>
 #include <QMenu>
-#include <QtTest/qtestmouse.h>
 
 #include "dkumorview/accounts/ConfigPageTest.h"
 #include "dkumorview/accounts/FakeLiveView.h"
 #include "pavlune/ThemeControlBase.h"
 #include "pavlune/qt/Convert.h"
 #include "registry/DVRObject.h"
+#include "uisupport/Menus.h"
 
 namespace {
 
@@ -28,14 +27,9 @@ protected:
         ui = &ConfigPageTest::Open("UserDlgConfigMultiScreen", &tab);
     }
 
-    QMenu& OpenMenu(int monitor) {
-        ui->Click(FormatText("Screen_%d", monitor));
-        return dynamic_cast<QMenu&>(*QApplication::activePopupWidget());
-    }
-
     /// The captions of the items that can be chosen.
     CStringArray Offered(int monitor) {
-        QMenu& menu = OpenMenu(monitor);
+        QMenu& menu = OpenMenu(*ui, FormatText("Screen_%d", monitor));
         CStringArray captions;
         for (const QAction* item : menu.actions()) {
             if (item->isEnabled()) {
@@ -46,10 +40,7 @@ protected:
         return captions;
     }
 
-    void Choose(int monitor, const char* item) {
-        QMenu& menu = OpenMenu(monitor);
-        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(menu.findChild<QAction*>(item)).center());
-    }
+    void Choose(int monitor, const char* item) { ChooseFromMenu(*ui, FormatText("Screen_%d", monitor), item); }
 
     static CString Stored() { return Settings().GetIniData("LiveView", "Screen", ""); }
 

@@ -1,5 +1,6 @@
 #include "dkumorview/accounts/screens/UserDlgConfigMultiScreen.h"
 
+#include "DKuPublicView/LayoutCaption.h"
 #include "classlib/Diagnostics.h"
 #include "classlib/Numbers.h"
 #include "dkupublicdata/services/FSystemApi.h"
@@ -17,12 +18,6 @@ CString ButtonName(int monitor) {
 
 CString AfterUnderscore(const CString& name) {
     return name.Mid(name.Find("_") + 1);
-}
-
-/// A layout of the user's own has no text of its own.
-CString LayoutCaption(int windowCount) {
-    return GetThemeText(FormatText("Sys_LayoutVideo%d", windowCount),
-                        FormatText(GetThemeText("Sys_LayoutVideo"), windowCount));
 }
 
 /// Every count is followed by a comma, and an unset monitor by its comma alone: "4,,9,".
@@ -54,7 +49,7 @@ void CUserDlgConfigMultiScreen::FindElements() {
     m_menu->SetOwner(this);
     for (int index = 0; m_liveView && index < m_liveView->GetLayoutCount(); ++index) {
         const int windowCount = m_liveView->GetLayout(index)->nWndCount;
-        m_menu->AddItem(FormatText("Menu_%d", windowCount), LayoutCaption(windowCount));
+        m_menu->AddItem(FormatText("Menu_%d", windowCount), GetLayoutCaption(windowCount));
     }
     m_menu->AddItem(kCloseItem, GetThemeText("Sys_Close"));
 }
