@@ -2,6 +2,7 @@
 #include "dkumorview/include/IUserPlaybackEventList.h"
 #include "dkumorview/recordings/blackbox/FakePlayback.h"
 #include "dkumorview/recordings/blackbox/IUserSearchBlackBoxResults.h"
+#include "hostsupport/ShownHost.h"
 #include "kumain/sample/SampleBlackBox.h"
 #include "tour/Tour.h"
 
@@ -68,4 +69,23 @@ TEST_F(Tour, ColorChoicePanel) {
         colors.SelectRowIndex(row, 2 * row);
     }
     Capture(panel);
+}
+
+TEST_F(Tour, PlaybackPage) {
+    ShownHost host;
+    host.OpenPage("Playback_Page");
+    CaptureExtra(host, "PlaybackPageEmpty");
+    host.Select(kNodeVehicle, kSampleBus);
+    host.ClickForWindow("SearchConfig", [](Ui& dialog) {
+        dialog.ClickForWindow("Edit", [](Ui& editor) {
+            CaptureExtra(editor, "AreaEditor");
+            editor.Click("Cancel");
+        });
+        dialog.Type("EndTime", "19:00:00");
+        dialog.Click("Search");
+    });
+    WaitUntil([&] { return host.IsVisible("SearchConfig"); });
+    host.Expand("SearchResultsTree", 2);
+    host.DoubleClickRow("SearchResultsTree", 3);
+    CaptureExtra(host, "PlaybackPage");
 }

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kDeepestNesting = 64;
 constexpr std::size_t kNone = std::string_view::npos;
 
 std::size_t LengthThrough(std::string_view text, std::string_view open, std::string_view close) {
@@ -83,7 +82,7 @@ std::optional<std::string> ScreenXml(std::string_view bytes) {
         const std::string_view piece = rest.substr(0, length);
         depth += (kind == EPiece::kOpen) - (kind == EPiece::kClose);
         const bool isParsed = kind != EPiece::kIgnored && kind != EPiece::kVerbatim;
-        if (length == kNone || depth < 0 || depth > kDeepestNesting || (isParsed && !HasSoundReferences(piece))) {
+        if (length == kNone || depth < 0 || depth > kDeepestXmlNesting || (isParsed && !HasSoundReferences(piece))) {
             return std::nullopt;
         }
         if (kind != EPiece::kIgnored) {
