@@ -1,5 +1,7 @@
 #include "dkumorview/recordings/blackbox/UserBlackBoxFilter.h"
 
+#include <cmath>
+
 #include "classlib/Desktop.h"
 #include "classlib/Diagnostics.h"
 #include "dkumorview/recordings/blackbox/BlackBoxEvents.h"
