@@ -35,7 +35,13 @@ void CPlaybackFeature::AddTo(CMainWindow& window) {
 }
 
 void CPlaybackFeature::OnNodeSelected(const SFleetNode& node) {
-    if (const SDataDeviceInfo* device = node.GetDevice()) {
+    const SDataDeviceInfo* device = node.GetDevice();
+    if (!device) {
+        return;
+    }
+    if (CKuDataInfo::GetData()->GetUserPermission("DvrPlayback", device->strSid)) {
         Page().FollowDevice(device->strSid);
+    } else {
+        Page().ShowRefusal();
     }
 }

@@ -115,6 +115,14 @@ void CPlaybackPage::FollowDevice(const CString& deviceKey) {
     }
 }
 
+void CPlaybackPage::ShowRefusal() {
+    m_chosenDeviceKey.Empty();
+    if (!m_deviceKey.IsEmpty()) {
+        LoadChosenDay();
+    }
+    m_vehicle->setText(ThemeText("Sys_NoPermission"));
+}
+
 void CPlaybackPage::showEvent(QShowEvent*) {
     FollowDevice(m_chosenDeviceKey);
 }
@@ -134,10 +142,10 @@ void CPlaybackPage::LoadChosenDay() {
 
     const SBlackBoxDay& day = m_source.GetDay();
     m_vehicle->setText(ToQt(GetVehicleName(m_deviceKey)));
-    m_date->setEnabled(true);
+    m_date->setEnabled(!m_deviceKey.IsEmpty());
     m_map->SetTrack(MakeTrack(day.records));
     m_map->FitTrack();
-    m_timeline->setEnabled(true);
+    m_timeline->setEnabled(!m_deviceKey.IsEmpty());
     m_timeline->SetDay(midnight, day.recordings);
     const QSignalBlocker showOnlyOnce(m_timeline);
     m_timeline->SetPosition(day.recordings.empty() ? midnight : day.recordings.front().start);

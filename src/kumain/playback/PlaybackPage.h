@@ -23,6 +23,8 @@ public:
     void ShowDay(const CString& deviceKey, int year, int month, int day);
     /// Turns to another recorder on the same day, at once or when the page is next seen.
     void FollowDevice(const CString& deviceKey);
+    /// Shows no recorder, and says that the user lacks the right.
+    void ShowRefusal();
 
     /// Empty until a day has been loaded.
     const CString& GetDeviceKey() const { return m_deviceKey; }

@@ -105,9 +105,13 @@ void CTrackPlot::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().color(QPalette::Dark), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(palette().color(QPalette::Dark), 2, Qt::SolidLine, Qt::SquareCap));
     for (const std::vector<SGpsPoint>& piece : m_track) {
-        painter.drawPolyline(ToPixels(piece));
+        // Line by line, because stroking one path that overlaps itself lap after lap is slow.
+        const QPolygonF pixels = ToPixels(piece);
+        for (qsizetype index = 1; index < pixels.size(); ++index) {
+            painter.drawLine(pixels[index - 1], pixels[index]);
+        }
     }
     PaintOverlay(painter);
 }

@@ -142,7 +142,7 @@ void CUserBlackBoxFilter::OpenSearch() {
 
 void CUserBlackBoxFilter::ExportTrack() {
     const std::optional<CString> path = Desktop().ChooseFileToSave(
-        {.title = {}, .path = {}, .filterName = "GPS eXchange Format Files", .patterns = "*.gpx", .extension = "gpx"});
+        {.title = {}, .path = {}, .filterName = "GPS eXchange Format Files", .patterns = "*.gpx", .extension = {}});
     if (!path) {
         return;
     }
