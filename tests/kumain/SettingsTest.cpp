@@ -1,0 +1,66 @@
+#include <filesystem>
+
+#include "dkupublicdata/services/FSystemApi.h"
+#include "dkupublicdata/users/Login.h"
+#include "hostsupport/ShownHost.h"
+#include "uisupport/Menus.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class HostSettings : public UiTest {
+protected:
+    /// The names of the installation's files that hold the text as it stands.
+    CStringArray FilesHolding(const CString& text) const {
+        CStringArray names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Root().Str())) {
+            CString contents;
+            if (entry.is_regular_file() && CFSystemApi::ReadFile(entry.path().string(), contents) &&
+                contents.Find(text) >= 0) {
+                names.emplace_back(entry.path().filename().string());
+            }
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+};
+
+TEST_F(HostSettings, AChangedUnitShowsInTheAlarmsAndTheBlackBoxDialog) {
+    ShownHost host;
+    host.Choose("Config_Command", [](Ui& window) {
+        window.Pick("SpeedUnit", "mph");
+        window.Click("Ok");
+    });
+    EXPECT_THAT(host.Rows("Alarms"), Contains(testing::Property(&CString::Str, HasSubstr("mph"))));
+    host.Select(kNodeVehicle, kSampleBus);
+    host.OpenPage("Playback_Page");
+    host.ClickForWindow("SearchConfig", [](Ui& dialog) {
+        EXPECT_EQ(dialog.Text("OverSpeedUnit"), "mph");
+        dialog.Press(Key::kEscape);
+    });
+}
+
+TEST_F(HostSettings, ANewOperatorIsRefusedASearchAndOnlyTheSharedFilesHoldAKeyInTheClear) {
+    ShownHost().Choose("Config_Command", [](Ui& window) {
+        for (const CString name : {"LoginKey", "VideoKey"}) {
+            window.Check("Show" + name);
+            window.Type(name, "open sesame");
+        }
+        OpenTab(window, "Pages", Text("Sys_SetPermission"));
+        window.ClickForWindow("Permissions/Add", [](Ui& editor) {
+            editor.Type("User", "ann");
+            editor.Type("Key", "open sesame");
+            editor.Type("NewKey", "open sesame");
+            editor.Click("Ok");
+        });
+        window.Click("Ok");
+    });
+
+    data.Restart();
+    ASSERT_EQ(LoginLocal("ann", "open sesame"), ELoginResult::kAccepted);
+    ShownHost host;
+    host.OpenPage("Recordings_Page");
+    EXPECT_EQ(MessageOf([&] { host.Select(kNodeVehicle, kSampleBus); }), Text("Sys_NoPermission"));
+    EXPECT_THAT(FilesHolding("open sesame"), ElementsAre("config.ini", "kd.dat"));
+}
