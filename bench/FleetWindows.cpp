@@ -9,6 +9,7 @@
 #include "dkumorview/include/IKuDlgChannelGroupEdit.h"
 #include "support/FreshData.h"
 #include "uisupport/Application.h"
+#include "uisupport/ModalWindows.h"
 #include "uisupport/Ui.h"
 
 namespace {
@@ -41,6 +42,7 @@ private:
 template <class Interface>
 void OpenDialog(benchmark::State& state, const char* className, const char* key) {
     StartApplication();
+    WatchModalWindows();
     const FreshData data;
     SDataGroupInfo* group = AddGroup(kGroup);
     for (int number = 0; number < kRecorderCount; ++number) {
