@@ -46,6 +46,12 @@ public:
     }
 
 protected:
+    /// Only tabbing in marks the first row: in a window that has just opened, the mark would pass for a selection.
+    void focusInEvent(QFocusEvent* event) override {
+        const bool isTabbed = this->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+        isTabbed ? View::focusInEvent(event) : QAbstractScrollArea::focusInEvent(event);
+    }
+
     void mousePressEvent(QMouseEvent* event) override {
         const bool isBesideRows = !this->indexAt(event->pos()).isValid();
         m_isClick = isBesideRows ? m_clearsBesideRows : !IsOnBranch(event->pos());
