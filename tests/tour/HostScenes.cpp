@@ -35,7 +35,7 @@ TEST_F(Tour, AddDevice) {
 TEST_F(Tour, Wait) {
     const auto wait = CreateThemeWindow<IKuDlgWait>("CKuDlgWait");
     const Script capture = [&](Ui& ui) {
-        CaptureExtra(ui, "Wait");
+        Capture(ui);
         wait->CloseWait();
     };
     RunWindows([&] { wait->ShowWait("", ""); }, {capture}, true);

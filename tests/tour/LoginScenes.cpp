@@ -45,7 +45,7 @@ TEST_F(Tour, StartWindow) {
     const auto start = CreateThemeWindow<IKuDlgStart>("CKuDlgStart");
     start->ShowStart(Text("Sys_ConnectServer") + " " + Text("Sys_PleaseWait"));
     Ui ui(WidgetOf(dynamic_cast<IThemeElement*>(start.Get())));
-    CaptureExtra(ui, "CKuDlgStart");
+    Capture(ui);
     start->CloseStart();
     EXPECT_FALSE(ui.IsOpen());
 }
