@@ -35,6 +35,9 @@ start_desktop() {
     unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_IM_MODULE XMODIFIERS
     export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
     export XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+    # Under the address sanitizer: what these two system libraries keep until the end is no leak of ours.
+    printf 'leak:%s\n' libdbus-1.so libfontconfig.so >"$work/leaks"
+    export LSAN_OPTIONS=suppressions=$work/leaks:print_suppressions=0
     # Without -noreset the server starts afresh whenever a passing client such as wmctrl was its only one.
     # Without -r a key that a busy machine is slow to release would repeat.
     Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp -noreset -r 3>"$work/display" >/dev/null 2>&1 &
