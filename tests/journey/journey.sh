@@ -46,7 +46,7 @@ see MainWindow SearchResultsTree .
 wait_until is_absent MainWindow ProgressPanel
 click MainWindow ExportGPXFile
 see_in_front QFileDialog
-type_into QFileDialog fileNameEdit track
+type_into QFileDialog fileNameEdit track.gpx
 xdotool key Return
 wait_until test -e "$work/track.gpx"
 gpsbabel -t -i gpx -f "$work/track.gpx" -o unicsv -F "$work/track.csv"
