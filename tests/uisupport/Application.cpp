@@ -51,3 +51,8 @@ void UseLanguage(const CString& language) {
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:libfontconfig.so";
 }
+
+/// Qt fills large areas on a pool of threads, with locks that the thread sanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "called_from_lib:libQt6Core.so.6\ncalled_from_lib:libQt6Gui.so.6";
+}
