@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "classlib/DynamicLibrary.h"
+#include "dkumorview/include/DKuMorView.h"
+#include "properties/IThemeWindow.h"
+#include "registry/ClassFactory.h"
+
+namespace {
+
+enum EKind { kWindow, kPanel, kPlainObject };
+
+/// Hosts rely on these names and on their order.
+constexpr std::pair<const char*, EKind> kClasses[] = {
+    {"CalendarList2", kPanel},
+    {"CDlgAlarmSubTypeConfig", kWindow},
+    {"CDlgAlarmTimeSel", kWindow},
+    {"CDlgColorConfig", kWindow},
+    {"CDlgSearchDeviceList", kWindow},
+    {"DlgSelectMapArea", kWindow},
+    {"CDlgSetMultiScreen", kWindow},
+    {"CKuAlarmAnalysis", kPlainObject},
+    {"CKuDlgAddChannelGroup", kWindow},
+    {"CKuDlgAddChGroup", kWindow},
+    {"CKuDlgAddDvr", kWindow},
+    {"CKuDlgAlarmConfig", kWindow},
+    {"CKuDlgBatchDeviceSet", kWindow},
+    {"CKuDlgChannelGroupEdit", kWindow},
+    {"CKuDlgClipConfig", kWindow},
+    {"CKuDlgDownload", kWindow},
+    {"CKuDlgEditName", kWindow},
+    {"CKuDlgLockScreen", kWindow},
+    {"CKuDlgLogin1", kWindow},
+    {"CKuDlgLoginAdvance", kWindow},
+    {"KuDlgManagerServerItem", kWindow},
+    {"KuDlgManagerServerList", kWindow},
+    {"CKuDlgPatrolScheme", kWindow},
+    {"CKuDlgPatrolSchemeConfig", kWindow},
+    {"CKuDlgPermissionsConfig", kWindow},
+    {"CKuDlgDvrPlaybackConfig", kWindow},
+    {"KuDlgSearchBlackBoxConfig", kWindow},
+    {"CKuDlgSelectChannel", kWindow},
+    {"KuDlgSelectYearMonth", kWindow},
+    {"CKuDlgSetDvrConfig", kWindow},
+    {"UserBlackBoxFilter", kPanel},
+    {"UserCalendarSearchMain", kPanel},
+    {"UserCalendarSearchMainWOB", kPanel},
+    {"UserClipConfig", kPanel},
+    {"UserColorConfigPanel", kPanel},
+    {"UserColorPlan", kPanel},
+    {"UserDlgConfigAlarm", kPanel},
+    {"UserDlgConfigMultiScreen", kPanel},
+    {"UserDlgConfigPermissions", kPanel},
+    {"UserDlgConfigSystem", kPanel},
+    {"UserDvrSearchMonth", kPanel},
+    {"UserLabel", kPanel},
+    {"UserPlaybackTrainInfo", kPanel},
+    {"UserSearchBlackBoxResults", kPanel},
+    {"UserTrainLight", kPanel},
+};
+
+TEST(PluginClasses, AreListedInOrderAndEachIsCreatedByItsName) {
+    CDynamicLibrary module;
+    ASSERT_TRUE(module.Load(kPluginFile)) << module.GetError();
+    IDVRLIB* plugin = module.GetExport<decltype(DVRGetLIB)>("DVRGetLIB")();
+
+    IDVRClassObject* listed = plugin->GetFirstClass();
+    for (const auto& [name, kind] : kClasses) {
+        ASSERT_NE(listed, nullptr) << name;
+        EXPECT_STREQ(listed->GetClassName(), name);
+        EXPECT_STREQ(listed->GetInterfaceName(), kind == kPlainObject ? "IKuAlarmAnalysis" : "0") << name;
+
+        const auto object = CreateObject<IDVRObject>(name);
+        ASSERT_TRUE(object) << name;
+        EXPECT_EQ(object->GetClassObject(), listed) << name;
+        EXPECT_EQ(object->GetRefCount(), 1) << name;
+        EXPECT_EQ(dynamic_cast<IThemeWindow*>(object.Get()) != nullptr, kind == kWindow) << name;
+        EXPECT_EQ(dynamic_cast<IThemeControlUser*>(object.Get()) != nullptr, kind == kPanel) << name;
+        listed = plugin->GetNextClass();
+    }
+    EXPECT_EQ(listed, nullptr);
+}
+
+}  // namespace
