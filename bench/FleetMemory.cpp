@@ -1,11 +1,10 @@
 // Runs the client as KuMain does, on the sample data grown to 10,000 recorders of 16 channels. It logs in, visits every
-// page, saves the store and prints how much memory is then resident.
+// page, saves the store and prints the most memory that was resident at any time.
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fstream>
 
 #include <QApplication>
 #include <QTabWidget>
@@ -52,11 +51,10 @@ bool PrepareFleet(const SDataFolders& folders) {
     return writer > 0 && waitpid(writer, &status, 0) == writer && status == 0;
 }
 
-double GetResidentMiB() {
-    double size = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> size >> residentPages;
-    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+double GetPeakResidentMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 double UseAndMeasure(QWidget& window) {
@@ -67,7 +65,7 @@ double UseAndMeasure(QWidget& window) {
     }
     Store().DataChange(kDataDevice, kCmdModify, Store().Devices().GetDataByIndex(0)->strSid);
     ProcessEvents();
-    return Store().Devices().GetCount() >= kRecorders ? GetResidentMiB() : 0;
+    return Store().Devices().GetCount() >= kRecorders ? GetPeakResidentMiB() : 0;
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ TEST_F(DataStore, TheFleetSurvivesARestartWithItsOrderAndLinks) {
     device->strPassword = "open sesame";
     device->strServerIp = "10.0.0.1";
     device->nCodeType = kCodeTypeMain;
+    device->arChannelName[0] = {"Door", 0};
     device->arChannelName[31] = {"Rear", 7};
     device->arDevParam[98] = 9;
     device->nDevParam8 = 8;

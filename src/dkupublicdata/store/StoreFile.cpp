@@ -52,11 +52,27 @@ void VisitFields(SDataCarInfo& vehicle, Visit visit) {
     visit("param3", vehicle.nCarParam3);
 }
 
-template <class Visit>
-void VisitFields(SDataChannelName& channel, Visit visit) {
-    visit("name", channel.strChannelName);
-    visit("value", channel.nChannelValue);
-}
+/// Channels are most of a large store, so one without a value is written as its name alone.
+template <>
+struct SJsonForm<SDataChannelName> {
+    static Json::Value Write(const SDataChannelName& channel) {
+        if (channel.nChannelValue == 0) {
+            return ::ToJson(channel.strChannelName);
+        }
+        Json::Value object;
+        object["name"] = ::ToJson(channel.strChannelName);
+        object["value"] = ::ToJson(channel.nChannelValue);
+        return object;
+    }
+    static void Read(const Json::Value& json, SDataChannelName& channel) {
+        if (json.isString()) {
+            ::FromJson(json, channel.strChannelName);
+        } else {
+            ReadMember(json, "name", channel.strChannelName);
+            ReadMember(json, "value", channel.nChannelValue);
+        }
+    }
+};
 
 template <class Visit>
 void VisitFields(SDataDeviceInfo& device, Visit visit) {
