@@ -23,13 +23,24 @@ void Count(SDeviceNode& node) {
     }
 }
 
+/// Room for a node of every record and for what links them, so that one block of memory usually does.
+std::size_t EstimateBytes(CKuDataInfo* store) {
+    constexpr std::size_t kLinkBytes = 64;
+    const int records =
+        store ? store->Groups().GetCount() + store->Vehicles().GetCount() + store->Devices().GetCount() : 0;
+    return (records + 1) * (sizeof(SDeviceNode) + kLinkBytes);
+}
+
 }  // namespace
 
-CDeviceNodes::CDeviceNodes(CKuDataInfo* store, EKuNodeKind deepestKind) : m_store(store), m_nodes(1) {
+CDeviceNodes::CDeviceNodes(CKuDataInfo* store, EKuNodeKind deepestKind)
+    : m_store(store), m_memory(EstimateBytes(store)) {
+    m_nodes.emplace_back(&m_memory);
     if (!store) {
         return;
     }
-    std::unordered_map<const SDataBaseInfo*, SDeviceNode*> holders;
+    std::pmr::unordered_map<const SDataBaseInfo*, SDeviceNode*> holders(&m_memory);
+    holders.reserve(store->Groups().GetCount() + store->Vehicles().GetCount());
     const auto place = [&](const SDataBaseInfo& record, SDeviceNode& node) {
         const auto holder = holders.find(record.pParent);
         Append(holder == holders.end() ? Root() : *holder->second, node);
@@ -64,14 +75,14 @@ CDeviceNodes::CDeviceNodes(CKuDataInfo* store, EKuNodeKind deepestKind) : m_stor
 }
 
 SDeviceNode& CDeviceNodes::Make(EKuNodeKind kind, const CString& key, const CString& name) {
-    SDeviceNode& node = m_nodes.emplace_back();
+    SDeviceNode& node = m_nodes.emplace_back(&m_memory);
     node.kind = kind;
     node.key = key;
     node.name = name.IsEmpty() ? key : name;
     return node;
 }
 
-const std::vector<SDeviceNode*>& CDeviceNodes::ChildrenOf(SDeviceNode& node) {
+const std::pmr::vector<SDeviceNode*>& CDeviceNodes::ChildrenOf(SDeviceNode& node) {
     if (const int count = std::exchange(node.unreadChannels, 0); count > 0) {
         const SDataDeviceInfo* device = m_store->Devices().GetData(node.key);
         for (int channel = 0; channel < count; ++channel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory_resource>
 #include <vector>
 
 #include "dkupublicdata/records/DataRecords.h"
@@ -8,13 +9,15 @@
 class CKuDataInfo;
 
 struct SDeviceNode {
+    explicit SDeviceNode(std::pmr::memory_resource* memory) : children(memory) {}
+
     EKuNodeKind kind = kNodeNone;
     CString key;
     CString name;
     SDeviceNode* parent = nullptr;
     /// The position among the parent's children.
     int row = 0;
-    std::vector<SDeviceNode*> children;
+    std::pmr::vector<SDeviceNode*> children;
     /// The channels of a device that have no node yet.
     int unreadChannels = 0;
     /// These count the node itself and all below it.
@@ -33,7 +36,7 @@ public:
     /// Stands above the top level.
     SDeviceNode& Root() { return m_nodes.front(); }
     /// Makes the nodes of a device's channels when they are first asked for.
-    const std::vector<SDeviceNode*>& ChildrenOf(SDeviceNode& node);
+    const std::pmr::vector<SDeviceNode*>& ChildrenOf(SDeviceNode& node);
     /// Null when there is none.
     SDeviceNode* Find(EKuNodeKind kind, const CString& key);
 
@@ -53,5 +56,7 @@ private:
     SDeviceNode& Make(EKuNodeKind kind, const CString& key, const CString& name);
 
     CKuDataInfo* m_store;
-    std::deque<SDeviceNode> m_nodes;
+    /// Nodes come and go all together. Allocated one by one, those of a large fleet double the time to open the tree.
+    std::pmr::monotonic_buffer_resource m_memory;
+    std::pmr::deque<SDeviceNode> m_nodes{&m_memory};
 };

@@ -34,7 +34,7 @@ QModelIndex CDeviceTreeModel::IndexOf(const SDeviceNode& node) const {
 }
 
 QModelIndex CDeviceTreeModel::index(int row, int column, const QModelIndex& parent) const {
-    const std::vector<SDeviceNode*>& children = m_nodes->ChildrenOf(NodeAt(parent));
+    const std::pmr::vector<SDeviceNode*>& children = m_nodes->ChildrenOf(NodeAt(parent));
     return column == 0 && row >= 0 && row < std::ssize(children) ? IndexOf(*children[row]) : QModelIndex();
 }
 
@@ -99,7 +99,7 @@ bool CDeviceTreeModel::setData(const QModelIndex& index, const QVariant& value, 
         emit dataChanged(first, last, {Qt::CheckStateRole});
     };
     // The view repaints every row for a change of several, so the rows further down need no notice of their own.
-    if (const std::vector<SDeviceNode*>& children = NodeAt(index).children; !children.empty()) {
+    if (const std::pmr::vector<SDeviceNode*>& children = NodeAt(index).children; !children.empty()) {
         announce(IndexOf(*children.front()), IndexOf(*children.back()));
     }
     for (QModelIndex row = index; row.isValid(); row = row.parent()) {
