@@ -89,6 +89,8 @@ TEST_F(AdvancedLogin, KeepsTheTypedServerApartFromTheLocalUserOfTheSameName) {
                   ui.Pick("LoginTypeCombo", 1);
                   ui.Type("ServerIp", "north");
                   Fill(ui, "admin", "Cloud1");
+                  ui.Pick("LoginTypeCombo", 1);
+                  EXPECT_EQ(Form(ui), "admin:Cloud1@north");
                   ui.Click("Ok");
               }));
     EXPECT_THAT(g_calls, ElementsAre("show", "admin:Cloud1@north"));

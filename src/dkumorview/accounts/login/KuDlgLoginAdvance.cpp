@@ -110,11 +110,18 @@ int CKuDlgLoginAdvance::OnEvent(IThemeEvent* event) {
     } else if (source == "AutoStart") {
         OnAutoStart(m_autoStartBox);
     } else if (source == "LoginTypeCombo" && event->GetEventName() == "CThemeEventComboBox") {
-        m_loginType = m_typeCombo->GetCurSel();
-        ApplyLoginType();
+        OnLoginTypePicked();
         return 0;
     }
     return 1;
+}
+
+void CKuDlgLoginAdvance::OnLoginTypePicked() {
+    // Picking the same entry again must not wipe what has been typed.
+    if (const int picked = m_typeCombo->GetCurSel(); picked != m_loginType) {
+        m_loginType = picked;
+        ApplyLoginType();
+    }
 }
 
 void CKuDlgLoginAdvance::OnOk() {

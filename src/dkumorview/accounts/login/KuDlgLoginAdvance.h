@@ -24,6 +24,7 @@ private:
     void ApplyLoginType();
     /// Only for a login type other than the local one.
     const SStoredServer& GetSelectedServer() const { return m_servers[m_loginType - 1]; }
+    void OnLoginTypePicked();
     void OnOk();
     void LogInLocally();
     void LogInToServer();
