@@ -21,6 +21,11 @@ void CUserDlgConfigPermissions::SetMainObject(IKuMainObject* mainObject, IKuMain
     m_store = mainObject ? mainObject->GetDataInfo() : nullptr;
 }
 
+int CUserDlgConfigPermissions::CreateElement(IThemeElement* parent) {
+    CConfigPage::CreateElement(parent);
+    return 0;
+}
+
 void CUserDlgConfigPermissions::FindElements() {
     m_permissionList = FindElementAs<CListCtrl>(this, "PermissionList");
     m_userTree = FindElementAs<IMFCTreeCtrl>(this, "User");
@@ -33,18 +38,15 @@ void CUserDlgConfigPermissions::InitData() {
     const bool isAdministrator = IsAdministrator(m_currentUser);
     ShowElementByName(this, "Add", isAdministrator);
     ShowElementByName(this, "Delete", isAdministrator);
-    FillUserTree(isAdministrator ? m_users->GetDataByIndex(0) : m_currentUser);
+    FillUserTree();
+    SelectFirstUser();
 }
 
-void CUserDlgConfigPermissions::FillUserTree(const CDataUserPermission* selected) {
+void CUserDlgConfigPermissions::FillUserTree() {
     m_userTree->DeleteAllItems();
     m_shownUsers.clear();
     const auto show = [&](CDataUserPermission* user) {
-        HTREEITEM item = m_userTree->InsertItem(user->GetUserNameA());
-        m_shownUsers[item] = user;
-        if (user == selected) {
-            m_userTree->SelectItem(item);
-        }
+        m_shownUsers[m_userTree->InsertItem(user->GetUserNameA())] = user;
     };
     if (IsAdministrator(m_currentUser)) {
         for (int index = 0; index < m_users->GetCount(); ++index) {
@@ -52,6 +54,23 @@ void CUserDlgConfigPermissions::FillUserTree(const CDataUserPermission* selected
         }
     } else if (m_currentUser) {
         show(m_currentUser);
+    }
+}
+
+void CUserDlgConfigPermissions::RefreshUserTree() {
+    FillUserTree();
+    SelectUser(m_users->GetDataByIndex(m_users->GetCount() - 1));
+}
+
+void CUserDlgConfigPermissions::SelectFirstUser() {
+    SelectUser(IsAdministrator(m_currentUser) ? m_users->GetDataByIndex(0) : m_currentUser);
+}
+
+void CUserDlgConfigPermissions::SelectUser(const CDataUserPermission* user) {
+    for (const auto& [item, shown] : m_shownUsers) {
+        if (shown == user) {
+            m_userTree->SelectItem(item);
+        }
     }
     ShowUserPermissions();
 }
@@ -97,7 +116,7 @@ void CUserDlgConfigPermissions::AddUser() {
     dialog.SetUser("", m_users, CKuDlgPermissionsConfig::kAddUser);
     dialog.ShowModal();
     if (m_users->GetCount() != countBefore) {
-        FillUserTree(m_users->GetDataByIndex(m_users->GetCount() - 1));
+        RefreshUserTree();
     }
 }
 
@@ -121,6 +140,7 @@ void CUserDlgConfigPermissions::DeleteUser() {
         ReportFailedSave();
         return;
     }
-    FillUserTree(m_users->GetDataByIndex(0));
+    FillUserTree();
+    SelectFirstUser();
     ShowThemeMessageBox(GetThemeText("Sys_OperationOk"));
 }

@@ -16,11 +16,16 @@ public:
     int SaveData() override { return kConfigSaved; }
     void SetMainObject(IKuMainObject* mainObject, IKuMainTabContainer* tabs) override;
     int IsEnabled() override { return m_store && m_store->GetIsCanEditData(); }
+    int CreateElement(IThemeElement* parent) override;
     int OnEvent(IThemeEvent* event) override;
 
 private:
     void FindElements() override;
-    void FillUserTree(const CDataUserPermission* selected);
+    void FillUserTree();
+    /// After an add: selects the newest user.
+    void RefreshUserTree();
+    void SelectFirstUser();
+    void SelectUser(const CDataUserPermission* user);
     CDataUserPermission* GetSelectedUser() const;
     void ShowUserPermissions();
 

@@ -29,6 +29,11 @@ void CUserDlgConfigSystem::SetMainObject(IKuMainObject* mainObject, IKuMainTabCo
     m_netDevice = mainObject ? mainObject->GetNetDevice() : nullptr;
 }
 
+int CUserDlgConfigSystem::CreateElement(IThemeElement* parent) {
+    CConfigPage::CreateElement(parent);
+    return 0;
+}
+
 void CUserDlgConfigSystem::FindElements() {
     m_useLoginKey = FindElementAs<IThemeControlCheckBox>(this, "ShowLoginKey");
     m_useVideoKey = FindElementAs<IThemeControlCheckBox>(this, "ShowVideoKey");

@@ -14,6 +14,7 @@ public:
     int CheckData(CString& message, IThemeElement*& field) override;
     int SaveData() override;
     void SetMainObject(IKuMainObject* mainObject, IKuMainTabContainer* tabs) override;
+    int CreateElement(IThemeElement* parent) override;
     int OnEvent(IThemeEvent* event) override;
 
 private:
