@@ -27,10 +27,16 @@ public:
         m_headings.insert(column, heading);
         m_widths.insert(column, std::max(width, 1));
         setHeaderLabels(m_headings);
-        setHeaderHidden(m_headings.join(QString()).isEmpty());
+        ShowHeader(m_showsHeader);
         ShareWidth();
         updateGeometry();
         return column;
+    }
+
+    /// A header without any text stays hidden.
+    void ShowHeader(bool shows) {
+        m_showsHeader = shows;
+        setHeaderHidden(!shows || m_headings.join(QString()).isEmpty());
     }
 
     QSize sizeHint() const override {
@@ -57,10 +63,15 @@ private:
 
     QStringList m_headings;
     QList<int> m_widths;
+    bool m_showsHeader = true;
 };
 
 class CThemeListView final : public CDVRObject<CThemeListView, CThemeControlBase>, public CListCtrl {
 public:
+    CThemeListView() {
+        AddAttribute<bool>("ShowHeader", [this](bool shows) { m_list->ShowHeader(shows); });
+    }
+
     void ModifyStyle(std::uint32_t remove, std::uint32_t add) override {
         if (add & kListSingleSelection) {
             m_list->setSelectionMode(QAbstractItemView::SingleSelection);
