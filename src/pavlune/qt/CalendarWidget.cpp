@@ -9,28 +9,27 @@
 #include "pavlune/ThemeManager.h"
 #include "pavlune/qt/Convert.h"
 
-/// A marked day is filled, the selected one has a ring, today is underlined and the keyboard's has a dotted ring.
+/// A marked day is filled, the selected one has a ring, today is underlined and the keyboard's has a dotted ring. Days
+/// of the neighbouring months only fill the grid: they are greyed out, nameless and never marked.
 class CDayButton final : public QAbstractButton {
 public:
     explicit CDayButton(std::function<void(QDate, bool)> choose) : m_choose(std::move(choose)) {
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_Hover);
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        policy.setRetainSizeWhenHidden(true);
-        setSizePolicy(policy);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         connect(this, &QAbstractButton::clicked, [this] { m_choose(m_day, false); });
     }
 
-    void ShowDay(QDate day, const SCalendarState& state, bool hasCursor) {
+    void ShowDay(QDate day, const SCalendarState& state, bool isInMonth, bool hasCursor) {
         m_day = day;
-        m_isMarked = state.marked.contains(day);
-        m_isSelected = day == state.selected;
-        m_isToday = day == state.today;
+        m_isMarked = isInMonth && state.marked.contains(day);
+        m_isSelected = isInMonth && day == state.selected;
+        m_isToday = isInMonth && day == state.today;
         m_hasCursor = hasCursor;
         setText(QString::number(day.day()));
-        setObjectName(day.toString(Qt::ISODate));
-        setAccessibleName(objectName());
-        setProperty("marked", m_isMarked);
+        setAccessibleName(day.toString(Qt::ISODate));
+        setObjectName(isInMonth ? accessibleName() : QString());
+        setProperty("marked", isInMonth ? QVariant(m_isMarked) : QVariant());
         update();
     }
 
@@ -145,9 +144,8 @@ void CCalendarWidget::Refresh() {
     const bool showsCursor = hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
     QDate day = state.month.addDays(-(state.month.dayOfWeek() % kWeekdays));
     for (CDayButton* button : m_days) {
-        button->ShowDay(day, state, showsCursor && day == m_cursor);
-        button->setVisible(IsShown(day));
-        button->setEnabled(IsInRange(day));
+        button->ShowDay(day, state, IsShown(day), showsCursor && day == m_cursor);
+        button->setEnabled(IsShown(day) && IsInRange(day));
         day = day.addDays(1);
     }
 }

@@ -56,7 +56,11 @@ TEST_F(DownloadList, FollowsTheItemsAndThePartsOfTheSelectedOne) {
 }
 
 TEST_F(DownloadList, OnlyOkConfirmsAndAClosedListLetsGoOfTheManager) {
-    EXPECT_EQ(Show([](Ui& ui) { ui.Click("Ok"); }), 1);
+    EXPECT_EQ(Show([](Ui& ui) { ui.Click("Close"); }), 0);
+    // The shipped markup has no such button.
+    IThemeEvent ok("CThemeEventMouse");
+    ok.SetSourceName("Ok");
+    EXPECT_EQ(Show([&](Ui&) { dynamic_cast<IThemeElement&>(*dialog.Get()).OnEvent(&ok); }), 1);
     auto gone = std::make_unique<CKuDownloadItemManager>();
     gone->AddDownloadItem("Bus");
     RunWindow([&] { EXPECT_EQ(dialog->Show(gone.get()), 0); }, [](Ui& ui) { ui.Press(Key::kEscape); });

@@ -44,6 +44,7 @@ TEST_F(TrainOverlay, ShowsEachFieldInItsRowWithTheNamesOfTheShippedGbkFiles) {
     CString shown;
     for (const STrainRow& row : kTrainRows) {
         shown += FormatText("%s=%s|", panel.Text(CString(row.element) + "/Text1"), Value(row.element));
+        EXPECT_FALSE(panel.Reach(row.element).toolTip().isEmpty()) << row.element << " has no translation";
     }
     EXPECT_EQ(
         shown,
