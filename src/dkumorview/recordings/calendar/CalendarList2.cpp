@@ -52,6 +52,7 @@ void CCalendarList2::ClearDayMarks() {
     if (m_calendar) {
         m_calendar->ClearDayMarks();
         m_calendar->ClearSelection();
+        m_selectedDay.reset();
     }
 }
 
@@ -70,6 +71,7 @@ void CCalendarList2::SetShowDate(COleDateTime date) {
     ASSERT(m_calendar);
     if (m_calendar) {
         m_calendar->SetShowDate(date);
+        m_calendar->GetSelectedDate(m_selectedDay.emplace());
         UpdateCaption();
     }
 }
@@ -113,6 +115,8 @@ void CCalendarList2::UpdateCaption() {
 }
 
 void CCalendarList2::PickMonth() {
+    // The host may let go of the control while the picker is open.
+    const auto keepAlive = CRef<IThemeElement>::Share(this);
     COleDateTime shown;
     m_calendar->GetShowMonth(shown);
     int year = shown.GetYear();
@@ -124,14 +128,27 @@ void CCalendarList2::PickMonth() {
 }
 
 void CCalendarList2::PassOnClick(int code) {
-    if (m_isBusy || (code != kEventClick && code != kEventDoubleClick)) {
+    if (code != kEventClick && code != kEventDoubleClick) {
         return;
     }
-    COleDateTime day;
-    m_calendar->GetSelectedDate(day);
+    if (m_isBusy) {
+        RestoreSelection();
+        return;
+    }
+    m_calendar->GetSelectedDate(m_selectedDay.emplace());
     m_timer.Start();
     System().Sleep(kClickDelayMilliseconds);
     m_isBusy = true;
-    CThemeEvent_CalendarList click(code, day);
+    CThemeEvent_CalendarList click(code, *m_selectedDay);
     FireEvent(&click);
+}
+
+void CCalendarList2::RestoreSelection() {
+    COleDateTime month;
+    m_calendar->GetShowMonth(month);
+    m_calendar->ClearSelection();
+    if (m_selectedDay) {
+        m_calendar->SetShowDate(*m_selectedDay);
+        m_calendar->SetShowMonth(&month, 0);
+    }
 }

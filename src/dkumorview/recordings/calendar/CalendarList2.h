@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "dkumorview/core/ThemeControlUserImp.h"
 #include "dkumorview/recordings/calendar/DayItems.h"
 #include "pavlune/ICalendar.h"
@@ -41,9 +43,12 @@ private:
     void UpdateCaption();
     void PickMonth();
     void PassOnClick(int code);
+    /// Takes the ring off the day of a dropped click, so that it stays on the day that the host knows.
+    void RestoreSelection();
 
     ICalendar* m_calendar = nullptr;
     COleDateTime m_currentMonth;
+    std::optional<COleDateTime> m_selectedDay;
     bool m_isBusy = false;
     CThemeDispatcherTimer m_timer;
     DayItems m_items;

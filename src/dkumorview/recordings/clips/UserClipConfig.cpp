@@ -60,7 +60,9 @@ int CUserClipConfig::CreateElement(IThemeElement* parent) {
 int CUserClipConfig::OnEvent(IThemeEvent* event) {
     const CString source = event->GetSourceName();
     if (source == "Save") {
-        if (RunClip()) {
+        // The host may let go of the panel, and of its observer, while the dialog is open.
+        const auto keepAlive = CRef<IThemeElement>::Share(this);
+        if (RunClip() && GetRefCount() > 1) {
             ReportClose(1);
         }
     } else if (source == "Cancel") {

@@ -77,4 +77,16 @@ TEST_F(CalendarList, ACancelledOrEmptyPickerLeavesTheMonth) {
     EXPECT_EQ(panel.Text("YearMonth"), "2024-05");
 }
 
+TEST_F(CalendarList, MayBeTakenDownWhileItsPickerIsOpen) {
+    std::optional<ShownPanel> doomed("CalendarList2");
+    doomed->As<ICalendarList>().SetDayItems(days);
+    IThemeEvent click("CThemeEventMouse");
+    click.SetSourceName("YearMonth");
+    RunWindow([&] { doomed->As<IThemeElement>().OnEvent(&click); },
+              [&](Ui& picker) {
+                  doomed.reset();
+                  picker.Click("Ok");
+              });
+}
+
 }  // namespace

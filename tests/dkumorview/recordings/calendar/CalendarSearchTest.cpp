@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "dkumorview/recordings/calendar/SearchFixture.h"
+#include "pavlune/ICalendar.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ TEST_F(CalendarSearch, ReportsMarkedDaysAndDropsClicksUntilTheTimerTicks) {
     ClickDay(*ui, "Calendar", "2024-05-09");
     EXPECT_EQ(log.Take(), "before selected click:2024-5-3");
     EXPECT_EQ(system.sleptMilliseconds, 500);
+    COleDateTime ringed;
+    FindElementAs<ICalendar>(Panel().GetElement(), "Calendar")->GetSelectedDate(ringed);
+    EXPECT_EQ(ringed.GetDay(), 3) << "a dropped click must not look accepted";
 
     TickTimers();
     ClickDay(*ui, "Calendar", "2024-05-04");

@@ -3,7 +3,7 @@
 
 namespace {
 
-class ClipPanel : public UiTest, IUserClipConfigObserver {
+class ClipPanel : public UiTest, public IUserClipConfigObserver {
 protected:
     ClipPanel() {
         panel.SetObserver(this);
@@ -64,6 +64,21 @@ TEST_F(ClipPanel, TakesTheDialogsRecordButReportsOnlyAConfirmedOne) {
     SClipInfo next;
     panel.LoadClipSettings(&next);
     EXPECT_EQ(std::tuple(clip.SavePath, clip.Channels, next.Avi), std::tuple("/clips", std::vector{0}, 1));
+}
+
+TEST_F(ClipPanel, MayBeTakenDownWhileItsDialogIsOpenAndThenReportsNothing) {
+    std::optional<ShownPanel> doomed("UserClipConfig");
+    doomed->As<IUserClipConfig>().SetObserver(this);
+    desktop.choice = "/clips";
+    IThemeEvent click("CThemeEventMouse");
+    click.SetSourceName("Save");
+    RunWindow([&] { doomed->As<IThemeElement>().OnEvent(&click); },
+              [&](Ui& dialog) {
+                  doomed.reset();
+                  dialog.Click("Browse");
+                  dialog.Click("Ok");
+              });
+    EXPECT_EQ(TakeCalls(), "");
 }
 
 TEST_F(ClipPanel, TheTooltipSwitchIsStoredAtOnce) {
