@@ -75,6 +75,16 @@ TEST_F(RecordingsPage, WithoutThePlaybackRightNothingOfThePreviousVehicleStays) 
     EXPECT_FALSE(host.IsEnabled(kCalendar) || host.IsVisible("Recordings_Open"));
 }
 
+TEST_F(RecordingsPage, ARecorderThatTheUserIsBarredFromIsNotSearched) {
+    LogInAsOperator("guest", "", {"DvrPlayback"})->GetData("DvrPlayback")->mapPermission[kSampleBusRecorder] = false;
+    OpenToday("Bus 102");
+    const int slept = system.sleptMilliseconds;
+    host.Select(kNodeVehicle, kSampleBus);
+    EXPECT_EQ(system.sleptMilliseconds, slept);
+    EXPECT_EQ(host.Text("RecordingsHint"), Text("Sys_NoPermission"));
+    EXPECT_FALSE(host.IsEnabled(kCalendar) || host.IsVisible("Recordings_Open"));
+}
+
 TEST_F(RecordingsPage, ListsTheClipAndTheDownloadThatWereAskedFor) {
     OpenToday(kSampleBus);
     host.Type("Recordings_Page/StartTime", "08:00:00");

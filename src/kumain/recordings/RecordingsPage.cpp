@@ -23,8 +23,8 @@ QPushButton* MakeButton(const char* textKey, const std::function<void()>& onClic
     return button;
 }
 
-bool HasRight(const char* right) {
-    return CKuDataInfo::GetData()->GetUserPermission(right, "");
+bool HasRight(const char* right, const CString& deviceKey = {}) {
+    return CKuDataInfo::GetData()->GetUserPermission(right, deviceKey);
 }
 
 }  // namespace
@@ -114,22 +114,28 @@ void CRecordingsPage::Follow(const SFleetNode& node, bool isTrain) {
     if (std::exchange(m_deviceKey, key) == key) {
         return;
     }
+    const bool mayPlay = HasRight("DvrPlayback") && HasRight("DvrPlayback", key);
     m_dayPane->hide();
     m_usualPanel->setVisible(!isTrain);
     m_familyPanel->setVisible(isTrain);
-    m_hint->setText(ThemeText(!device                    ? "Recordings_ChooseVehicle"
-                              : !m_search                ? "Recordings_NotConnected"
-                              : !HasRight("DvrPlayback") ? "Sys_NoPermission"
-                                                         : "PlaybackMain_6"));
+    m_hint->setText(ThemeText(!device     ? "Recordings_ChooseVehicle"
+                              : !m_search ? "Recordings_NotConnected"
+                              : !mayPlay  ? "Sys_NoPermission"
+                                          : "PlaybackMain_6"));
 
     CPanelHost* host = isTrain ? m_familyPanel : m_usualPanel;
     // The month panel searches by itself, and would ask the previous recorder.
-    host->setEnabled(device && m_search && HasRight("DvrPlayback"));
+    host->setEnabled(device && m_search && mayPlay);
     if (auto* panel = host->As<IUserCalendarSearchMain>()) {
         panel->Reset();
         const bool isVehicle = node.kind == kNodeVehicle;
         panel->SetNode(isVehicle ? kNodeVehicle : kNodeDevice, isVehicle ? node.key : key, 0);
     }
+}
+
+int CRecordingsPage::OnBeforeChange() {
+    // The panel itself refuses, with a message, a user without the right; it knows of no exceptions for one recorder.
+    return !HasRight("DvrPlayback") || HasRight("DvrPlayback", m_deviceKey);
 }
 
 void CRecordingsPage::OnSearchFinished() {
@@ -141,7 +147,7 @@ void CRecordingsPage::OnDayClick(int year, int month, int day) {
         m_day = COleDateTime(year, month, day, 0, 0, 0);
         m_dayTitle->setText(ToQt(CFChangeType::FAllChangeTypeDay(m_day)));
         m_clip->Propose(m_actions.LoadDay(*device, m_day), device->nChannelCount);
-        m_clip->setVisible(HasRight("DvrClip"));
+        m_clip->setVisible(HasRight("DvrClip", m_deviceKey));
         m_dayPane->show();
     }
 }

@@ -37,7 +37,7 @@ public:
     void Follow(const SFleetNode& node, bool isTrain);
 
 private:
-    int OnBeforeChange() override { return 1; }
+    int OnBeforeChange() override;
     void OnDaySelected() override {}
     void OnDayClick(int year, int month, int day) override;
     void OnDayDoubleClick(int year, int month, int day) override;
