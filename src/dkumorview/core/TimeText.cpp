@@ -53,12 +53,12 @@ void ShowTimeRange(IThemeControlEdit* startEdit, IThemeControlEdit* endEdit, con
 }
 
 bool ReadTimeRange(IThemeControlEdit* startEdit, IThemeControlEdit* endEdit, COleDateTime& start, COleDateTime& end,
-                   const CString& wrongOrderKey) {
+                   const CString& wrongOrderKey, const CString& wrongOrderDefault) {
     if (!ReadTime(startEdit, start, "Sys_StartTime") || !ReadTime(endEdit, end, "Sys_EndTime")) {
         return false;
     }
     if (start > end) {
-        ShowThemeMessageBox(GetThemeText(wrongOrderKey));
+        ShowThemeMessageBox(GetThemeText(wrongOrderKey, wrongOrderDefault));
         SetElementFocus(startEdit);
         return false;
     }

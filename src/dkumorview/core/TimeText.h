@@ -19,4 +19,4 @@ void ShowTimeRange(IThemeControlEdit* startEdit, IThemeControlEdit* endEdit, con
 /// Gives `start` and then `end` the time of day typed in its edit box, and checks their order. At the first fault it
 /// tells the user, focuses the box and returns false; a time accepted before that stays.
 bool ReadTimeRange(IThemeControlEdit* startEdit, IThemeControlEdit* endEdit, COleDateTime& start, COleDateTime& end,
-                   const CString& wrongOrderKey = "Sys_Error_TimeStartEnd");
+                   const CString& wrongOrderKey = "Sys_Error_TimeStartEnd", const CString& wrongOrderDefault = {});

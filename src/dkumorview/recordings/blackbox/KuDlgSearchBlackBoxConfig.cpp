@@ -110,8 +110,8 @@ int CKuDlgSearchBlackBoxConfig::OnCalendar(IThemeEvent* event) {
 int CKuDlgSearchBlackBoxConfig::OnCommand(IThemeEvent* event) {
     const CString source = event->GetSourceName();
     if (source == "Search") {
-        if (ReadTimeRange(m_startTime, m_endTime, BlackBoxSearchStartTime, BlackBoxSearchEndTime,
-                          "SerachBlackBox_Tip1") &&
+        if (ReadTimeRange(m_startTime, m_endTime, BlackBoxSearchStartTime, BlackBoxSearchEndTime, "SerachBlackBox_Tip1",
+                          "F时间错误") &&
             CheckSpeeds() && Save()) {
             FillFilter();
             CloseWith(kConfirmed);

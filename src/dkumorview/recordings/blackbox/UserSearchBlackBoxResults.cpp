@@ -11,8 +11,17 @@ namespace {
 
 constexpr std::size_t kMostHitsShown = 2000;
 
+/// The groups of the latest search, by position. They arrive with its completion event, so no worker touches this.
+std::map<int, std::unique_ptr<SSearchBlackBoxResults>> BlackBoxResultMap;
 /// A worker gets a copy.
 std::map<CString, CString> BlackBoxDefaultInputNames;
+
+void Publish(BlackBoxResultList groups) {
+    BlackBoxResultMap.clear();
+    for (int position = 0; position < std::ssize(groups); ++position) {
+        BlackBoxResultMap[position] = std::make_unique<SSearchBlackBoxResults>(std::move(groups[position]));
+    }
+}
 
 }  // namespace
 
@@ -143,7 +152,8 @@ void CUserSearchBlackBoxResults::OnProgress(IThemeEvent* event) {
     }
     if (progress->GetText() == CThemeEventFilterBlackBox::kCompleted) {
         ShowProgress(false);
-        BuildResultTree(progress->Results());
+        Publish(std::move(progress->Results()));
+        BuildResultTree();
     } else if (progress->GetText() != "AllComplete") {
         SetElementText(this, "Progress", progress->GetText());
     }
@@ -167,22 +177,22 @@ int CUserSearchBlackBoxResults::Compare(HTREEITEM a, HTREEITEM b) {
     return m_itemTimes.contains(a) && m_itemTimes.contains(b) && m_itemTimes[a] > m_itemTimes[b];
 }
 
-void CUserSearchBlackBoxResults::BuildResultTree(const BlackBoxResultList& groups) {
+void CUserSearchBlackBoxResults::BuildResultTree() {
     if (!m_tree) {
         return;
     }
-    Clear();
+    ClearShownHits();
     const CBlackBoxSettings settings;
     std::size_t found = 0;
-    for (const SSearchBlackBoxResults& group : groups) {
-        if (!group.items.empty() && found < kMostHitsShown) {
-            ListGroup(group, std::min(group.items.size(), kMostHitsShown - found),
-                      settings.GetColor(group.colourNumber));
+    for (const auto& [position, group] : BlackBoxResultMap) {
+        if (!group->items.empty() && found < kMostHitsShown) {
+            ListGroup(*group, std::min(group->items.size(), kMostHitsShown - found),
+                      settings.GetColor(group->colourNumber));
         }
-        found += group.items.size();
+        found += group->items.size();
     }
     if (found == 0) {
-        m_tree->InsertItem(GetThemeText("Sys_NoData"));
+        InsertTreeItem(GetThemeText("Sys_NoData"));
     }
     ShowOnTimeline();
     ShowOnMap();
@@ -192,13 +202,11 @@ void CUserSearchBlackBoxResults::BuildResultTree(const BlackBoxResultList& group
 }
 
 void CUserSearchBlackBoxResults::ListGroup(const SSearchBlackBoxResults& group, std::size_t shown, COLORREF colour) {
-    HTREEITEM caption = m_tree->InsertItem(FormatText("%s(%d)", group.name, shown));
+    HTREEITEM caption = InsertTreeItem(FormatText("%s(%d)", group.name, shown));
     m_tree->SetItemColor(caption, colour);
     const auto hits = std::span(group.items).first(shown);
     for (const SSearchBlackBoxTreeNodeData& hit : hits) {
-        HTREEITEM row = m_tree->InsertItem(hit.text, 0, 0, caption);
-        m_tree->SetItemColor(row, colour);
-        m_itemTimes[row] = hit.time;
+        m_tree->SetItemColor(InsertTreeItem(hit.text, caption, &hit.time), colour);
         m_timelineFlags.push_back(std::make_unique<SEventFlag>(SEventFlag{colour, hit.time}));
         if (hit.gpsValid) {
             m_mapFlags.push_back({hit.longitude, hit.latitude, static_cast<std::int32_t>(m_mapFlags.size())});
@@ -208,6 +216,14 @@ void CUserSearchBlackBoxResults::ListGroup(const SSearchBlackBoxResults& group, 
     if (!std::ranges::is_sorted(hits, {}, [](const auto& hit) { return hit.time.m_dt; })) {
         m_tree->SortChildren(caption);
     }
+}
+
+HTREEITEM CUserSearchBlackBoxResults::InsertTreeItem(const CString& text, HTREEITEM parent, const COleDateTime* time) {
+    HTREEITEM item = m_tree->InsertItem(text, 0, 0, parent);
+    if (item && time) {
+        m_itemTimes[item] = *time;
+    }
+    return item;
 }
 
 void CUserSearchBlackBoxResults::ShowOnTimeline() {
@@ -230,6 +246,11 @@ void CUserSearchBlackBoxResults::ShowOnMap() {
 }
 
 void CUserSearchBlackBoxResults::Clear() {
+    BlackBoxResultMap.clear();
+    ClearShownHits();
+}
+
+void CUserSearchBlackBoxResults::ClearShownHits() {
     if (m_tree) {
         m_tree->DeleteAllItems();
     }

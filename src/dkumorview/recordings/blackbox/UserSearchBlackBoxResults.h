@@ -45,10 +45,12 @@ private:
     void ReportChoice(const COleDateTime& time);
     void ShowProgress(bool searching);
 
-    void BuildResultTree(const BlackBoxResultList& groups);
+    void BuildResultTree();
     void ListGroup(const SSearchBlackBoxResults& group, std::size_t shown, COLORREF colour);
+    HTREEITEM InsertTreeItem(const CString& text, HTREEITEM parent = nullptr, const COleDateTime* time = nullptr);
     void ShowOnTimeline();
     void ShowOnMap();
+    void ClearShownHits();
     void ClearTimelineFlags();
     void ClearMapFlags();
     void StopWorker();
