@@ -1,3 +1,4 @@
+#include <QTest>
 #include <QWidget>
 
 #include "DKuPublicView/IUserRecordTimePanel.h"
@@ -48,6 +49,30 @@ TEST_F(WeekPanel, ADragCoversTheDaysAndHoursBetweenItsEnds) {
     for (int day = 0; day < kDaysPerWeek; ++day) {
         EXPECT_EQ(week.GetDaySections(day), day == 3 || day == 4 ? DaySections{Hours(9, 17)} : DaySections{}) << day;
     }
+}
+
+TEST_F(WeekPanel, TheKeyboardDrawsAndErasesToo) {
+    QWidget* view = WidgetOf(&shown.Element());
+    const auto press = [&](std::initializer_list<Qt::Key> keys) {
+        for (const Qt::Key key : keys) {
+            QTest::keyClick(view, key);
+        }
+    };
+    // `keyClick` would let go of Shift after each key.
+    const auto drag = [&](std::initializer_list<Qt::Key> keys) {
+        for (const Qt::Key key : keys) {
+            QTest::keyPress(view, key, Qt::ShiftModifier);
+        }
+        QTest::keyRelease(view, Qt::Key_Shift);
+    };
+    press({Qt::Key_Up, Qt::Key_Left, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Space, Qt::Key_Down});
+    EXPECT_EQ(week.GetDaySections(0), DaySections{Hours(0, 0.25)});
+
+    drag({Qt::Key_End, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up});
+    drag({Qt::Key_Right, Qt::Key_Left});
+    EXPECT_EQ(week.GetDaySections(1), DaySections{Hours(0.25, 24)});
+    EXPECT_EQ(week.GetDaySections(2), DaySections{Hours(0.25, 23.5)});
+    EXPECT_THAT(week.GetDaySections(3), testing::IsEmpty());
 }
 
 TEST_F(WeekPanel, KeepsWhatWasNotTouchedToTheSecond) {

@@ -20,6 +20,16 @@ constexpr int kGap = kSpacing / 2;
 constexpr std::array<const char*, kDaysPerWeek> kDayKeys = {
     "Sys_Monday", "Sys_Tuesday", "Sys_Wednesday", "Sys_Thursday", "Sys_Friday", "Sys_Saturday", "Sys_Sunday"};
 
+struct SCursorMove {
+    int key;
+    int days;
+    int seconds;
+};
+
+constexpr SCursorMove kCursorMoves[] = {
+    {Qt::Key_Left, 0, -kDragStep},      {Qt::Key_Right, 0, kDragStep},    {Qt::Key_Up, -1, 0},  {Qt::Key_Down, 1, 0},
+    {Qt::Key_Home, 0, -kSecondsPerDay}, {Qt::Key_End, 0, kSecondsPerDay}, {Qt::Key_Space, 0, 0}};
+
 int Snap(int time) {
     return (time + kDragStep / 2) / kDragStep * kDragStep;
 }
@@ -35,6 +45,7 @@ CWeekPlanView::CWeekPlanView() : m_color(palette().color(QPalette::Highlight)) {
     std::ranges::transform(kDayKeys, m_dayNames.begin(), [](const char* key) { return ToQt(GetThemeText(key)); });
     setAccessibleName(ToQt(GetThemeText("WeekPlan_Name")));
     setContextMenuPolicy(Qt::PreventContextMenu);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void CWeekPlanView::SetDay(int day, DaySections sections) {
@@ -109,6 +120,9 @@ void CWeekPlanView::paintEvent(QPaintEvent*) {
     for (int day = 0; day < kDaysPerWeek; ++day) {
         PaintDay(painter, day);
     }
+    if (hasFocus() && m_showsCursor) {
+        PaintCursor(painter);
+    }
 }
 
 void CWeekPlanView::PaintScale(QPainter& painter) const {
@@ -145,33 +159,85 @@ void CWeekPlanView::PaintDay(QPainter& painter, int day) const {
                      fontMetrics().elidedText(ToQt(DescribeSections(m_week[day])), Qt::ElideRight, bar.width()));
 }
 
+void CWeekPlanView::PaintCursor(QPainter& painter) const {
+    const QRect bar = GetBar(m_cursor.day);
+    const int left = PointAt(m_cursor.day, m_cursor.time).x();
+    painter.setPen(QPen(palette().windowText(), 2));
+    painter.drawRect(left, bar.top(), PointAt(m_cursor.day, m_cursor.time + kDragStep).x() - left, bar.height());
+}
+
 void CWeekPlanView::mousePressEvent(QMouseEvent* event) {
     const QPoint point = event->pos();
     const bool isRightButton = event->button() == Qt::RightButton;
     if (event->buttons() == event->button() && (isRightButton || event->button() == Qt::LeftButton)) {
-        const int time = std::min(TimeAt(point), kSecondsPerDay - 1);
-        m_drag = SDrag{point, isRightButton || IsInSection(m_week[DayAt(point)], time), m_week};
+        const int day = DayAt(point);
+        const bool erases = isRightButton || IsInSection(m_week[day], std::min(TimeAt(point), kSecondsPerDay - 1));
+        m_drag = SDrag{.start = {day, Snap(TimeAt(point))}, .isByKeys = false, .erases = erases, .before = m_week};
+        m_showsCursor = false;
     }
 }
 
 void CWeekPlanView::mouseMoveEvent(QMouseEvent* event) {
-    DragTo(event->pos());
+    DragMouseTo(event->pos());
 }
 
 void CWeekPlanView::mouseReleaseEvent(QMouseEvent* event) {
-    DragTo(event->pos());
+    DragMouseTo(event->pos());
     m_drag.reset();
 }
 
-void CWeekPlanView::DragTo(QPoint point) {
+void CWeekPlanView::DragMouseTo(QPoint point) {
+    if (m_drag && !m_drag->isByKeys) {
+        DragTo({DayAt(point), Snap(TimeAt(point))}, 0);
+    }
+}
+
+void CWeekPlanView::keyPressEvent(QKeyEvent* event) {
+    const auto* move = std::ranges::find(kCursorMoves, event->key(), &SCursorMove::key);
+    if (move == std::end(kCursorMoves) || (m_drag && !m_drag->isByKeys)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool isShifted = event->modifiers().testFlag(Qt::ShiftModifier);
+    if (!isShifted) {
+        m_drag.reset();
+    }
+    if (!m_drag && (isShifted || event->key() == Qt::Key_Space)) {
+        const bool erases = IsInSection(m_week[m_cursor.day], m_cursor.time);
+        m_drag = SDrag{.start = m_cursor, .isByKeys = true, .erases = erases, .before = m_week};
+    }
+    m_cursor = {std::clamp(m_cursor.day + move->days, 0, kDaysPerWeek - 1),
+                std::clamp(m_cursor.time + move->seconds, 0, kSecondsPerDay - kDragStep)};
+    DragTo(m_cursor, kDragStep);
+    if (!isShifted) {
+        m_drag.reset();
+    }
+    m_showsCursor = true;
+    update();
+}
+
+void CWeekPlanView::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Shift && m_drag && m_drag->isByKeys) {
+        m_drag.reset();
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void CWeekPlanView::focusOutEvent(QFocusEvent* event) {
+    m_drag.reset();
+    m_showsCursor = true;
+    QWidget::focusOutEvent(event);
+}
+
+void CWeekPlanView::DragTo(SMoment moment, int reach) {
     if (!m_drag) {
         return;
     }
-    const auto [firstDay, lastDay] = std::minmax({DayAt(m_drag->start), DayAt(point)});
-    const auto [start, end] = std::minmax({Snap(TimeAt(m_drag->start)), Snap(TimeAt(point))});
+    const auto [firstDay, lastDay] = std::minmax({m_drag->start.day, moment.day});
+    const auto [start, end] = std::minmax({m_drag->start.time, moment.time});
     m_week = m_drag->before;
     for (int day = firstDay; day <= lastDay; ++day) {
-        (m_drag->erases ? EraseSection : DrawSection)(m_week[day], start, end);
+        (m_drag->erases ? EraseSection : DrawSection)(m_week[day], start, end + reach);
     }
     update();
 }

@@ -9,6 +9,7 @@
 
 /// Seven days over a 24-hour scale, each with its times written below it. A drag that starts on free time draws, one
 /// that starts on a section or uses the right button erases; it moves in quarter hours and covers all days it crosses.
+/// The arrow keys move a cursor of a quarter hour, and drag it while Shift is held; Space draws or erases under it.
 class CWeekPlanView : public QWidget {
 public:
     CWeekPlanView();
@@ -28,12 +29,21 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     using Week = std::array<DaySections, kDaysPerWeek>;
 
+    struct SMoment {
+        int day = 0;
+        int time = 0;
+    };
+
     struct SDrag {
-        QPoint start;
+        SMoment start;
+        bool isByKeys;
         bool erases;
         /// Each move edits this anew, so that dragging back undoes.
         Week before;
@@ -41,7 +51,10 @@ private:
 
     void PaintScale(QPainter& painter) const;
     void PaintDay(QPainter& painter, int day) const;
-    void DragTo(QPoint point);
+    void PaintCursor(QPainter& painter) const;
+    void DragMouseTo(QPoint point);
+    /// `reach` is how far the stretch goes beyond its later end.
+    void DragTo(SMoment moment, int reach);
 
     int GetNameWidth() const;
     int GetScaleHeight() const;
@@ -54,5 +67,8 @@ private:
     std::array<QString, kDaysPerWeek> m_dayNames;
     Week m_week;
     std::optional<SDrag> m_drag;
+    /// The start of the quarter hour that the keys act on. It is not shown to somebody who uses the mouse.
+    SMoment m_cursor;
+    bool m_showsCursor = true;
     QColor m_color;
 };
