@@ -95,6 +95,33 @@ TEST_F(PlaybackPage, AnAreaThatIsDrawnCanBeSearched) {
     }
 }
 
+TEST_F(PlaybackPage, TypingTheNameOfAnAreaDoesNotSwapTheDrawingForIt) {
+    host->ClickForWindow("SearchConfig", [](Ui& dialog) {
+        dialog.ClickForWindow("Edit", [](Ui& editor) {
+            for (const QPoint corner : {QPoint(9, 9), QPoint(99, 9), QPoint(9, 99)}) {
+                QTest::mouseClick(&editor.Find("Corners"), Qt::LeftButton, {}, corner);
+            }
+            QTest::keyClicks(&editor.Find("Name"), "Town centre");
+            editor.Press(Key::kTab);
+            EXPECT_EQ(editor.ClickForMessage("Ok"), Text("Sys_NameExists"));
+            editor.Click("Cancel");
+        });
+        dialog.Click("Cancel");
+    });
+}
+
+TEST_F(PlaybackPage, FollowsItsRecorderToAnotherVehicleAndOutOfTheFleet) {
+    SDataDeviceInfo* device = CKuDataInfo::GetData()->Vehicles().GetData(kSampleBus)->pDevice;
+    device->pParent = AddVehicle("Coach 9", AddGroup("Coaches"));
+    host->Host().SaveStore();
+    EXPECT_EQ(host->Text("PlaybackVehicle"), "Coach 9");
+
+    CKuDataInfo::GetData()->Devices().DeleteData(device->strSid);
+    host->Host().SaveStore();
+    EXPECT_EQ(host->Text("PlaybackVehicle"), Text("Playback_Choose"));
+    EXPECT_TRUE(Map().GetTrack().empty());
+}
+
 TEST_F(PlaybackPage, ShowsNoTrackToAUserWithoutThePlaybackRight) {
     LogInAsOperator("clerk");
     host->Select(kNodeVehicle, kSampleTrain);

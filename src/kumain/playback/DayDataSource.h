@@ -32,5 +32,5 @@ private:
 
     COleDateTime m_midnight;
     SBlackBoxDay m_day;
-    const std::vector<BlackBoxAlarmRecord> m_noAlarms;
+    const std::vector<BlackBoxAlarmRecord> m_noAlarms = {};
 };

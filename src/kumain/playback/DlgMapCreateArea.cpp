@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -90,6 +91,8 @@ public:
         m_name->setEditable(true);
         m_name->setCompleter(nullptr);
         m_name->setInsertPolicy(QComboBox::NoInsert);
+        // Leaving the box would choose the area whose name was typed, and so drop what has been drawn.
+        disconnect(m_name->lineEdit(), &QLineEdit::editingFinished, m_name, nullptr);
         for (const auto& [name, corners] : m_stored) {
             m_name->addItem(ToQt(name));
         }

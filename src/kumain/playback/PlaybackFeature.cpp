@@ -45,3 +45,7 @@ void CPlaybackFeature::OnNodeSelected(const SFleetNode& node) {
         Page().ShowRefusal();
     }
 }
+
+void CPlaybackFeature::OnStoreChanged() {
+    Page().FollowStore();
+}

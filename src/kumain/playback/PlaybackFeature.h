@@ -14,6 +14,7 @@ public:
 
     void AddTo(CMainWindow& window) override;
     void OnNodeSelected(const SFleetNode& node) override;
+    void OnStoreChanged() override;
 
 private:
     CPlaybackPage* m_page = nullptr;

@@ -18,8 +18,12 @@
 
 namespace {
 
+const SDataDeviceInfo* FindDevice(const CString& key) {
+    return CKuDataInfo::GetData()->Devices().GetData(key);
+}
+
 CString GetVehicleName(const CString& deviceKey) {
-    const SDataDeviceInfo* device = CKuDataInfo::GetData()->Devices().GetData(deviceKey);
+    const SDataDeviceInfo* device = FindDevice(deviceKey);
     return device && device->pParent ? device->pParent->strSid : deviceKey;
 }
 
@@ -123,6 +127,17 @@ void CPlaybackPage::ShowRefusal() {
     m_vehicle->setText(ThemeText("Sys_NoPermission"));
 }
 
+void CPlaybackPage::FollowStore() {
+    if (!FindDevice(m_chosenDeviceKey)) {
+        m_chosenDeviceKey.Empty();
+    }
+    if (FindDevice(m_deviceKey)) {
+        m_vehicle->setText(ToQt(GetVehicleName(m_deviceKey)));
+    } else if (!m_deviceKey.IsEmpty()) {
+        LoadChosenDay();
+    }
+}
+
 void CPlaybackPage::showEvent(QShowEvent*) {
     FollowDevice(m_chosenDeviceKey);
 }
@@ -141,7 +156,7 @@ void CPlaybackPage::LoadChosenDay() {
     }
 
     const SBlackBoxDay& day = m_source.GetDay();
-    m_vehicle->setText(ToQt(GetVehicleName(m_deviceKey)));
+    m_vehicle->setText(m_deviceKey.IsEmpty() ? ThemeText("Playback_Choose") : ToQt(GetVehicleName(m_deviceKey)));
     m_date->setEnabled(!m_deviceKey.IsEmpty());
     m_map->SetTrack(MakeTrack(day.records));
     m_map->FitTrack();

@@ -25,6 +25,8 @@ public:
     void FollowDevice(const CString& deviceKey);
     /// Shows no recorder, and says that the user lacks the right.
     void ShowRefusal();
+    /// Shows the vehicle's present name, or no recorder when it has been removed.
+    void FollowStore();
 
     /// Empty until a day has been loaded.
     const CString& GetDeviceKey() const { return m_deviceKey; }
