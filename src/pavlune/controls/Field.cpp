@@ -84,6 +84,10 @@ private:
         m_column = &CLabelColumn::Of(WidgetOf(this)->parentWidget());
         m_column->Add(WidgetOf(m_label));
         m_label->SetVerticalAlignment(GetVerticalContentAlignment());
+        if (GetVerticalContentAlignment() == VerticalAlignmentType::kTop) {
+            // Level with the text of a list's first row.
+            m_label->SetMargin({0, kSpacing / 2, 0, 0});
+        }
         return CThemePanelBase::OnReadContent(node);
     }
 
