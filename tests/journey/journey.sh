@@ -52,6 +52,17 @@ wait_until test -e "$work/track.gpx"
 gpsbabel -t -i gpx -f "$work/track.gpx" -o unicsv -F "$work/track.csv"
 (($(wc -l <"$work/track.csv") > 100)) || fail "the exported track has too few points"
 
+echo "A file is replaced only after a question"
+echo old >"$work/track.gpx"
+click MainWindow ExportGPXFile
+see_in_front QFileDialog
+type_into QFileDialog fileNameEdit track.gpx
+xdotool key Return
+see "" qt_msgbox_label "track.gpx already exists" active
+[ "$(<"$work/track.gpx")" = old ] || fail "the file was replaced without consent"
+xdotool key alt+y
+wait_until grep -q trkpt "$work/track.gpx"
+
 echo "A second client on the same data is refused"
 (
     screen=$work/second-screen
