@@ -46,7 +46,7 @@ int CThemeControlUserBase::LoadConfig(IDVRStream* node) {
     }
     if (node) {
         OnReadPropertys(node);
-        CThemeElementBase::OnReadContent(node);
+        CThemeElementBase::OnReadContent(node);  // NOLINT(bugprone-parent-virtual-call): the markup file is the content
     }
     m_isLoaded = errors.None();
     return m_isLoaded;

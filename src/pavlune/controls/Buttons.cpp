@@ -32,7 +32,10 @@ public:
     }
 
 protected:
-    int OnReadContent(IDVRStream* node) override { return CThemeElementBase::OnReadContent(node); }
+    // Check boxes and radio buttons read their children as plain elements: only a push button has content.
+    int OnReadContent(IDVRStream* node) override {
+        return CThemeElementBase::OnReadContent(node);  // NOLINT(bugprone-parent-virtual-call)
+    }
 
     Widget* m_button = CElementPeer::Attach(*this, new Widget);
 
@@ -62,7 +65,10 @@ public:
     }
 
 private:
-    int OnReadContent(IDVRStream* node) override { return CThemeControlContentBase::OnReadContent(node); }
+    // A push button may hold one element in place of its caption.
+    int OnReadContent(IDVRStream* node) override {
+        return CThemeControlContentBase::OnReadContent(node);  // NOLINT(bugprone-parent-virtual-call)
+    }
 };
 
 template <class Widget>

@@ -49,6 +49,7 @@ protected:
     /// Only tabbing in marks the first row: in a window that has just opened, the mark would pass for a selection.
     void focusInEvent(QFocusEvent* event) override {
         const bool isTabbed = this->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the item view's own handler would mark the first row
         isTabbed ? View::focusInEvent(event) : QAbstractScrollArea::focusInEvent(event);
     }
 

@@ -23,7 +23,7 @@ public:
     void FillPie(CRect bounds, CPoint from, CPoint to, COLORREF color) override {
         constexpr int kUnitsPerDegree = 16;
         const QRectF ellipse = ToQRect(bounds);
-        const QPointF centre(bounds.left + bounds.Width() / 2, bounds.top + bounds.Height() / 2);
+        const QPointF centre = ellipse.center();
         const QLineF start(centre, QPointF(from.x, from.y));
         const QLineF end(centre, QPointF(to.x, to.y));
         Painter().setPen(Qt::NoPen);

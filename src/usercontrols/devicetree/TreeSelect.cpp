@@ -115,7 +115,7 @@ private:
 
     int OnReadContent(IDVRStream* node) override {
         m_view.setAccessibleName(WidgetOf(this)->accessibleName());
-        return CThemeElementBase::OnReadContent(node);
+        return CThemeElementBase::OnReadContent(node);  // NOLINT(bugprone-parent-virtual-call): no content
     }
 
     SDeviceNode& Root() const { return m_model.Nodes().Root(); }
