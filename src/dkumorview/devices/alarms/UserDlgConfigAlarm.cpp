@@ -112,13 +112,15 @@ int CUserDlgConfigAlarm::OnEvent(IThemeEvent* event) {
             return 1;
         }
     }
-    auto* listEvent = dynamic_cast<CThemeEvent_ListCtrl*>(event);
-    if (listEvent && source == "AlarmLevel") {
-        OnLevelListEvent(listEvent->GetCode());
-    } else if (listEvent && source == "List") {
-        OnTypeListEvent();
-    } else {
+    const bool isLevelList = source == "AlarmLevel";
+    if (!isLevelList && source != "List") {
         return CThemeControlBase::OnEvent(event);
+    }
+    // Whatever else the lists raise is theirs alone.
+    if (auto* listEvent = dynamic_cast<CThemeEvent_ListCtrl*>(event); listEvent && isLevelList) {
+        OnLevelListEvent(listEvent->GetCode());
+    } else if (listEvent) {
+        OnTypeListEvent(listEvent->GetCode());
     }
     return 1;
 }
@@ -126,12 +128,15 @@ int CUserDlgConfigAlarm::OnEvent(IThemeEvent* event) {
 void CUserDlgConfigAlarm::OnLevelListEvent(int code) {
     if (code == kEventDoubleClick) {
         ModifyLevel();
-    } else {
+    } else if (code == kEventClick) {
         EnableElementTreeByName(this, "DeleteAlarmLevel", GetSelectedLevel() != Alarms().GetDefaultLevel()->strSid);
     }
 }
 
-void CUserDlgConfigAlarm::OnTypeListEvent() {
+void CUserDlgConfigAlarm::OnTypeListEvent(int code) {
+    if (code != kEventClick) {
+        return;
+    }
     const SAlarmTypeListItem* item = GetSelectedType();
     for (const char* button : {"ModifyAlarmType", "DeleteAlarmType"}) {
         EnableElementTreeByName(this, button, !item || item->kind == ETypeKind::kSub);

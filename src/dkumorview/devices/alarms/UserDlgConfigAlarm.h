@@ -35,7 +35,7 @@ private:
     std::optional<CString> GetSelectedSubType();
 
     void OnLevelListEvent(int code);
-    void OnTypeListEvent();
+    void OnTypeListEvent(int code);
 
     void AddLevel();
     void ModifyLevel();
