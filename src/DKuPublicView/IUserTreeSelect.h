@@ -20,14 +20,14 @@ public:
     /// - `showCounts`: a group's name is followed by the number of its vehicles.
     /// - `deepestKind`: the last kind of node shown, `kNodeVehicle`, `kNodeDevice` or `kNodeChannel`.
     virtual void SetDisplayOptions(int singleSelect, int openGroups, int showCounts, int deepestKind) = 0;
-    /// Replaces the array's contents with the keys of the ticked devices, in the tree's order.
-    virtual void GetCheckedDevices(CStringArray& keys) = 0;
-    /// Ticks the devices with these keys and no others, and returns how many there are.
-    virtual int SetCheckedDevices(const CStringArray& keys) = 0;
     /// The selected node's kind and key (for a channel a `MakeChannelKey`); `kNodeNone` and an empty key for none.
     virtual EKuNodeKind GetSelectedNode(CString& key) = 0;
     /// Opens the rows above the node, selects it and scrolls to it. False, and no change, when it is not in the tree.
     virtual bool SelectNode(EKuNodeKind kind, const CString& key) = 0;
+    /// Replaces the array's contents with the keys of the ticked devices, in the tree's order.
+    virtual void GetCheckedDevices(CStringArray& keys) = 0;
+    /// Ticks the devices with these keys and no others, and returns how many there are.
+    virtual int SetCheckedDevices(const CStringArray& keys) = 0;
     /// Reads the store again. What is still there stays opened, ticked and selected.
     virtual void Refresh() = 0;
 };

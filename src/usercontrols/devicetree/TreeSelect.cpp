@@ -45,6 +45,24 @@ public:
         Refresh();
     }
 
+    EKuNodeKind GetSelectedNode(CString& key) override {
+        const SDeviceNode& node = m_model.NodeAt(m_view.GetSelectedRow());
+        key = node.key;
+        return node.kind;
+    }
+
+    bool SelectNode(EKuNodeKind kind, const CString& key) override {
+        const SDeviceNode* node = m_model.Nodes().Find(kind, key);
+        if (!node) {
+            return false;
+        }
+        for (const SDeviceNode* above = node->parent; above->parent; above = above->parent) {
+            m_view.expand(m_model.IndexOf(*above));
+        }
+        m_view.SelectRow(m_model.IndexOf(*node));
+        return true;
+    }
+
     void GetCheckedDevices(CStringArray& keys) override {
         keys.clear();
         CDeviceNodes::Walk(Root(), [&keys](const SDeviceNode& node) {
@@ -63,24 +81,6 @@ public:
         });
         m_view.viewport()->update();
         return Root().checkedDevices;
-    }
-
-    EKuNodeKind GetSelectedNode(CString& key) override {
-        const SDeviceNode& node = m_model.NodeAt(m_view.GetSelectedRow());
-        key = node.key;
-        return node.kind;
-    }
-
-    bool SelectNode(EKuNodeKind kind, const CString& key) override {
-        const SDeviceNode* node = m_model.Nodes().Find(kind, key);
-        if (!node) {
-            return false;
-        }
-        for (const SDeviceNode* above = node->parent; above->parent; above = above->parent) {
-            m_view.expand(m_model.IndexOf(*above));
-        }
-        m_view.SelectRow(m_model.IndexOf(*node));
-        return true;
     }
 
     void Refresh() override {
