@@ -74,6 +74,9 @@ TEST_F(SimpleLogin, RemembersTheKeyProtectedAndOnlyWhileAsked) {
 }
 
 TEST_F(SimpleLogin, ReadsAnUnprotectedKeyButNoAlteredOne) {
+    data.WriteConfig("data.dat", ProtectKey("Secret0")->Str());
+    ExpectOffered("", "Secret0");
+
     Settings().SetIniDataUser("System", "User", "driver");
     data.WriteConfig("driver/data.dat", ProtectKey("Secret1")->Str() + "AAAA");
     ExpectOffered("driver", "");
