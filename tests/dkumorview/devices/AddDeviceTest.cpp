@@ -187,8 +187,12 @@ TEST_F(AddDeviceDialog, ChangingKeysKeepsWhatIsNotEditedAndTheVehiclesOtherRecor
     front->strName = "Front";
     front->arChannelName[1].strChannelName = "Door";
     front->arDevParam[99] = 7;
+    AddGroup("North");
 
-    EXPECT_EQ(1, Edit("A", Confirming({{"CarId", "Coach"}, {"DvrId", "B"}, {"ChannelCount", "6"}})));
+    EXPECT_EQ(1, Edit("A", [](Ui& ui) {
+                  EXPECT_EQ(ui.Text("Group"), "");
+                  Confirming({{"CarId", "Coach"}, {"DvrId", "B"}, {"ChannelCount", "6"}})(ui);
+              }));
     EXPECT_EQ(notices, (CStringArray{"? 2 1 A", "2 1 A", "1 1 Bus", "1 0 Coach", "3 1 A_7", "3 1 A_6", "2 0 B"}));
     front = Store().Devices().GetData("B");
     bus = Store().Vehicles().GetData("Coach");

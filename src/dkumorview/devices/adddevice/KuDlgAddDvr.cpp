@@ -117,12 +117,18 @@ void CKuDlgAddDvr::FillCombos() {
 
 void CKuDlgAddDvr::FillGroups() {
     m_groups->ResetContent();
+    bool isListed = false;
     for (int index = m_store->Groups().GetCount() - 1; index >= 0; --index) {
         SDataGroupInfo* group = m_store->Groups().GetDataByIndex(index);
         if (group->strSid != kGroupAutoKey) {
-            AddChoice(*m_groups, group->strName, reinterpret_cast<std::intptr_t>(group),
-                      m_initialGroup && group->strSid == m_initialGroup->strSid);
+            const bool isInitial = m_initialGroup && group->strSid == m_initialGroup->strSid;
+            isListed = isListed || isInitial;
+            AddChoice(*m_groups, group->strName, reinterpret_cast<std::intptr_t>(group), isInitial);
         }
+    }
+    if (m_edited && !isListed) {
+        // A recorder outside the listed groups moves into one only when the user picks it.
+        m_groups->SetCurSel(-1);
     }
     ShowElementByName(this, "GroupField", m_groups->GetCount() > 0);
 }
