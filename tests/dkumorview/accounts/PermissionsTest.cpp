@@ -150,13 +150,13 @@ TEST_F(PermissionsPage, TheEditorChecksRightsItself) {
 TEST_F(PermissionsPage, ACloudUserIsNotTheLocalUserOfTheSameName) {
     struct Server : IServerLoginVerifier {
         std::optional<CStringArray> Verify(const CString&, const CString&, const CString&) override {
-            return CStringArray{"DvrTalk"};
+            return CStringArray{"DvrTalk", "RemoteWipe"};
         }
     } server;
     SetServerLoginVerifier(&server);
     ASSERT_EQ(LoginToServer("cloud.example", "admin", ""), ELoginResult::kAccepted);
     Ui& ui = Open();
     EXPECT_FALSE(page->IsEnabled());
-    EXPECT_THAT(ui.Rows("PermissionList"), ElementsAre(talk));
+    EXPECT_THAT(ui.Rows("PermissionList"), ElementsAre(talk, "RemoteWipe"));
     EXPECT_EQ(ui.ClickForMessage("Modify"), Text("Sys_NoPermission"));
 }

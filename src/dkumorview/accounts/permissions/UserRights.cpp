@@ -4,7 +4,8 @@
 #include "dkupublicdata/store/KuDataInfo.h"
 
 CString GetLogTypeName(const CString& key) {
-    return GetThemeText(FormatText("LogType_%s", key));
+    // A server or an older user file may grant a right that this version has no text for.
+    return GetThemeText(FormatText("LogType_%s", key), key);
 }
 
 bool IsAdministrator(const CDataUserPermission* user) {

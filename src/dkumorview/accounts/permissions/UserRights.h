@@ -2,7 +2,7 @@
 
 #include "dkupublicdata/users/DataUserPermission.h"
 
-/// The caption of a permission or operation key.
+/// The caption of a permission or operation key; the key itself when it has none.
 CString GetLogTypeName(const CString& key);
 
 /// False for null.
