@@ -95,3 +95,79 @@ see_in_front MainWindow
 see MainWindow Tree "^Bus 777"
 request_close
 expect_exit 0
+
+echo "Give admin a password, add an operator who may not play back, and switch to miles"
+start_client "$program" --sample
+log_in ""
+choose Settings Configuration
+click "" Tab "^Users and rights\$"
+click "" User "^admin\$"
+click "" Modify
+see_in_front CKuDlgPermissionsConfig
+click CKuDlgPermissionsConfig PasswordCheck
+type_into CKuDlgPermissionsConfig NewKey "root 1"
+type_into CKuDlgPermissionsConfig ReNewKey "root 1"
+click CKuDlgPermissionsConfig Ok
+click "" Add
+see_in_front CKuDlgPermissionsConfig "Add user"
+type_into CKuDlgPermissionsConfig User ann
+type_into CKuDlgPermissionsConfig Key "ann 1"
+type_into CKuDlgPermissionsConfig NewKey "ann 1"
+click CKuDlgPermissionsConfig Ok
+see "" User "^ann\$"
+click "" Tab "^System\$"
+click "" SpeedUnit
+xdotool key Down Return
+click "" Ok
+see_in_front MainWindow
+click MainWindow Tree "^Bus 777"
+click MainWindow Tab Playback
+click MainWindow SearchConfig
+see_in_front KuDlgSearchBlackBoxConfig
+see KuDlgSearchBlackBoxConfig OverSpeedUnit "^mph\$"
+xdotool key Escape
+choose Client Quit
+expect_exit 0
+
+echo "The operator sees only their own account and may not search recordings"
+start_client "$program" --sample
+log_in ""
+dismiss_message "password is wrong"
+type_into CKuDlgLogin1 User ann
+type_into CKuDlgLogin1 Key "ann 1"
+xdotool key Return
+see MainWindow LoggedIn "ann"
+choose Settings Configuration
+click "" Tab "^Users and rights\$"
+see "" User "^ann\$"
+is_absent "" User "^admin\$" || fail "an operator sees the other accounts"
+xdotool key Escape
+see_in_front MainWindow
+click MainWindow Tab Recordings
+click MainWindow Tree "^Bus 101"
+dismiss_message "do not have the right"
+choose Client Quit
+expect_exit 0
+
+echo "Add a server and log in to the sample one"
+start_client "$program" --sample
+see_in_front CKuDlgLogin1
+click CKuDlgLogin1 LoginAdvance
+see_in_front CKuDlgLoginAdvance
+click CKuDlgLoginAdvance ManagerServer
+see_in_front KuDlgManagerServerList
+click KuDlgManagerServerList ServerAdd
+see_in_front KuDlgManagerServerItem
+type_into KuDlgManagerServerItem SeverName East
+type_into KuDlgManagerServerItem ServerUrl "http://east.example"
+xdotool key Return
+see KuDlgManagerServerList UserServerList "^East\$"
+click KuDlgManagerServerList Ok
+see_in_front CKuDlgLoginAdvance
+click CKuDlgLoginAdvance LoginTypeCombo
+xdotool key Down Return
+see CKuDlgLoginAdvance User "^dispatcher-"
+click CKuDlgLoginAdvance Ok
+see MainWindow LoggedIn "@ sample[.]invalid"
+request_close
+expect_exit 0
