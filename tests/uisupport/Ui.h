@@ -70,6 +70,8 @@ public:
     CStringArray TickedRows(const CString& name) const;
     /// The first of them that is selected; empty for none.
     CString SelectedRow(const CString& name) const;
+    /// Those of them that show a picture that could be loaded.
+    CStringArray PicturedRows(const CString& name) const;
 
     /// Drags a slider's handle to a value and lets go.
     void Slide(const CString& name, int value);

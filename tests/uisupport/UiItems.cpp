@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QIcon>
 #include <QSlider>
 #include <QStyleOption>
 #include <QTreeView>
@@ -80,6 +81,11 @@ void SendMouse(QWidget& widget, QEvent::Type type, QPoint point, Qt::MouseButton
 
 bool IsTicked(const QModelIndex& row) {
     return row.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+bool HasPicture(const QModelIndex& row) {
+    constexpr int kSide = 16;
+    return !row.data(Qt::DecorationRole).value<QIcon>().pixmap(kSide).isNull();
 }
 
 QRect HandleOf(const QSlider& slider) {
@@ -175,6 +181,10 @@ CStringArray Ui::Rows(const CString& name) const {
 
 CStringArray Ui::TickedRows(const CString& name) const {
     return TextsOf(Inner<QAbstractItemView>(Find(name)), IsTicked);
+}
+
+CStringArray Ui::PicturedRows(const CString& name) const {
+    return TextsOf(Inner<QAbstractItemView>(Find(name)), HasPicture);
 }
 
 CString Ui::SelectedRow(const CString& name) const {

@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "dkumorview/include/IKuDlgChannelGroupEdit.h"
 #include "dkumorview/include/IKuDlgPatrolScheme.h"
 #include "uisupport/UiTest.h"
 
@@ -134,4 +137,30 @@ TEST_F(PatrolSchemes, AFailedSaveSaysSoAndCanBeTriedAgain) {
         EXPECT_EQ(list.ClickForMessage("Ok"), Text("Sys_SaveOk"));
     });
     EXPECT_THAT(data.ReadConfig("config.ini"), HasSubstr("Day"));
+}
+
+TEST_F(PatrolSchemes, TheListsFindTheirPicturesFromAnyWorkingFolder) {
+    AddScheme("Day", 30, {"K1"});
+    AddChannelGroup("Members", {"D1_0"})->pItems->GetDataByIndex(0)->strName = "Front";
+    const struct WorkingFolder {
+        explicit WorkingFolder(const CString& folder) { std::filesystem::current_path(folder.Str()); }
+        ~WorkingFolder() { std::filesystem::current_path(started); }
+        const std::filesystem::path started = std::filesystem::current_path();
+    } elsewhere(data.Root());
+
+    ShowList([](Ui& list) {
+        EXPECT_THAT(list.PicturedRows("PatrolSchemeList"), ElementsAre("Day"));
+        list.ClickRow("PatrolSchemeList", "Day");
+        list.ClickForWindow("Modify", [](Ui& ui) {
+            EXPECT_THAT(ui.PicturedRows("ChannelGroupList"), ElementsAre("Doors", "Cabs", "Members"));
+            EXPECT_THAT(ui.PicturedRows("ChannelGroup"), ElementsAre("Doors"));
+            ui.Click("Cancel");
+        });
+        list.Click("Cancel");
+    });
+    RunWindow([] { CreateThemeWindow<IKuDlgChannelGroupEdit>("CKuDlgChannelGroupEdit")->ShowModal("Members"); },
+              [](Ui& ui) {
+                  EXPECT_THAT(ui.PicturedRows("ChannelGroup"), ElementsAre("Front"));
+                  ui.Click("Cancel");
+              });
 }
