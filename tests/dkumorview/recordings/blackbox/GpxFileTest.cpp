@@ -12,6 +12,15 @@
 
 using testing::HasSubstr;
 
+namespace {
+
+class UtcClock : public FakeSystem {
+public:
+    COleDateTime GetUtcTime() override { return COleDateTime(2024, 3, 6, 10, 20, 30); }
+};
+
+}  // namespace
+
 class Gpx : public testing::Test {
 protected:
     Gpx() { file.SetPath(path.GetString()); }
@@ -45,6 +54,7 @@ TEST_F(Gpx, AnotherProgramReadsWhatWasWrittenUnderAGermanLocale) {
     Add(64, -33.25, 180);
     const CString trackName = "公交 <7> & &#x1; \"x\"";
     {
+        UtcClock clock;
         const GermanLocale german;
         ASSERT_TRUE(file.Save(trackName + "\x01", &records));
         ASSERT_TRUE(file.Load(name, &points));
@@ -54,7 +64,9 @@ TEST_F(Gpx, AnotherProgramReadsWhatWasWrittenUnderAGermanLocale) {
     EXPECT_EQ(points[0].latitude, 22.5);
     EXPECT_EQ(points[0].longitude, 114.123457);
     EXPECT_EQ(points[0].time, records[0].time);
-    EXPECT_THAT(*CFile::ReadAll(path), HasSubstr("<time>2024-03-05T08:00:09Z</time>"));
+    const std::string written = *CFile::ReadAll(path);
+    EXPECT_THAT(written, HasSubstr("<time>2024-03-05T08:00:09Z</time>"));
+    EXPECT_THAT(written.substr(0, written.find("</metadata>")), HasSubstr("<time>2024-03-06T10:20:30Z</time>"));
 
     const CString table = folder.Path("track.csv");
     const CString command = FormatText("gpsbabel -t -i gpx -f '%s' -o unicsv,utc=0 -F '%s'", path, table);
