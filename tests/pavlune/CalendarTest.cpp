@@ -1,5 +1,9 @@
+#include <QImage>
+#include <QLabel>
+
 #include "pavlune/ICalendar.h"
 #include "pavlune/MarkupTest.h"
+#include "pavlune/qt/Convert.h"
 #include "uisupport/CalendarUi.h"
 
 namespace {
@@ -56,6 +60,29 @@ TEST_F(Calendar, KeepsMarksAcrossMonthsAndStaysInItsRange) {
         TurnMonths(ui, "Days", -2);
         calendar.PreMonth();
         EXPECT_EQ(ShownMonth(ui, "Days"), "2024-01");
+    });
+}
+
+TEST_F(Calendar, MarkedDaysStandOutAndTheNamesAreThoseOfTheLanguage) {
+    CThemeManager::GetThemeManger()->SetLanguage("zh");
+    ShowCalendar([](Ui& ui, ICalendar& calendar) {
+        calendar.MarkDay(2024, 2, 29, 1, 0);
+        // Beside the figure, inside the day's fill.
+        const auto painted = [&](const char* day) {
+            QWidget& button = ui.Reach(CString("Days/") + day);
+            const QImage image = button.grab().toImage();
+            return image.pixel(6, image.height() / 2) ==
+                   button.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        };
+        EXPECT_TRUE(painted("2024-02-29"));
+        EXPECT_FALSE(painted("2024-02-28"));
+
+        CStringArray names;
+        for (const QLabel* label : ui.Reach("Days").findChildren<QLabel*>()) {
+            names.push_back(FromQt(label->text()));
+        }
+        EXPECT_EQ(names,
+                  (CStringArray{"2024年 二月", "星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"}));
     });
 }
 
