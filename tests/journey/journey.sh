@@ -63,6 +63,55 @@ see "" qt_msgbox_label "track.gpx already exists" active
 xdotool key alt+y
 wait_until grep -q trkpt "$work/track.gpx"
 
+echo "Find the days with recordings, cut a clip, download a day and open another"
+# The main window takes no clicks while a search keeps the user waiting.
+searched() {
+    see CKuDlgWait Window
+    wait_until is_absent CKuDlgWait Window
+}
+today=$(date +%F)
+year=${today%%-*}
+click MainWindow Tab Recordings
+searched
+click MainWindow Tree "^Shuttle 31"
+searched
+see MainWindow Year "^$year\$"
+click MainWindow "$today"
+see MainWindow RecordingDay "^$today\$"
+click MainWindow Tree "^Bus 101"
+searched
+see MainWindow YearMonth "^${today%-*}\$"
+click MainWindow "$today"
+see MainWindow RecordingDay "^$today\$"
+type_into MainWindow StartTime 08:00:00
+type_into MainWindow EndTime 08:02:30
+see MainWindow ClipLength "2 min 30 s"
+click MainWindow Save
+see_in_front CKuDlgClipConfig
+click CKuDlgClipConfig MP4
+click CKuDlgClipConfig Browse
+see_in_front QFileDialog
+type_into QFileDialog fileNameEdit "$work"
+xdotool key Return
+see CKuDlgClipConfig SavePath "$work"
+click CKuDlgClipConfig Ok
+see MainWindow RecordingChoices "^Clip\$"
+click MainWindow Recordings_Download
+see_in_front CKuDlgDvrPlaybackConfig
+click CKuDlgDvrPlaybackConfig Ok
+see_in_front CKuDlgDownload
+click CKuDlgDownload ListView "^Bus 101 \(simulated\)\$"
+see CKuDlgDownload ListViewItem "^$today\$"
+xdotool key Escape
+see MainWindow RecordingChoices "^Download\$"
+click MainWindow YearMonth
+see_in_front KuDlgSelectYearMonth
+click KuDlgSelectYearMonth YearList "^$((year - 1))\$"
+click KuDlgSelectYearMonth Ok
+see MainWindow YearMonth "^$((year - 1))-"
+click MainWindow Recordings_Open
+see MainWindow PlaybackVehicle "Bus 101"
+
 echo "A second client on the same data is refused"
 (
     screen=$work/second-screen
