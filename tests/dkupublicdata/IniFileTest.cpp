@@ -57,6 +57,15 @@ TEST_F(IniFile, AnyTextComesBackAndChangesNoOtherEntry) {
     }
 }
 
+TEST_F(IniFile, AValueInQuotesKeepsItsInnerQuotesWhenTheFileIsRewritten) {
+    CFIniFile file = Given("[S]\nq=\"\"x\"\"\nblank=\" x \"\n");
+    EXPECT_TRUE(file.SetData("S", "other", 1));
+
+    const CFIniFile reread(folder.Path("test.ini"));
+    EXPECT_EQ(reread.GetDataString("S", "q", ""), "\"x\"");
+    EXPECT_EQ(reread.GetDataString("S", "blank", ""), " x ");
+}
+
 TEST_F(IniFile, AFileInGbkStaysGbk) {
     // The second byte of the first character is a "]" in ASCII.
     CFIniFile file = Given("[\xD6\x5D]\n1=\xB1\xB1\xBE\xA9\n");

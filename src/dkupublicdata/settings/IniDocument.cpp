@@ -81,6 +81,24 @@ struct CIniDocument::SContents {
 
     std::string Section(const CString& name) const { return Escape(name, kSectionSyntax, gbk); }
     std::string Key(const CString& name) const { return Escape(name, kKeySyntax, gbk); }
+
+    /// Reading takes one pair of quotes off a value, and writing puts them back only round outer blanks. So a value
+    /// that still begins and ends with a quote has its first one escaped, or the next write would lose a pair.
+    void KeepInnerQuotes() {
+        CSimpleIniA::TNamesDepend sections;
+        ini.GetAllSections(sections);
+        for (const CSimpleIniA::Entry& section : sections) {
+            CSimpleIniA::TNamesDepend keys;
+            ini.GetAllKeys(section.pItem, keys);
+            for (const CSimpleIniA::Entry& key : keys) {
+                const std::string value = ini.GetValue(section.pItem, key.pItem, "");
+                if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+                    const std::string escaped = FormatText("%%{%02X}", int{'"'}).Str() + value.substr(1);
+                    ini.SetValue(section.pItem, key.pItem, escaped.c_str());
+                }
+            }
+        }
+    }
 };
 
 CIniDocument::CIniDocument(std::string_view bytes) : m_contents(std::make_unique<SContents>()) {
@@ -101,6 +119,7 @@ CIniDocument::CIniDocument(std::string_view bytes) : m_contents(std::make_unique
     if (contents.ini.LoadData(text.Str()) < 0) {
         contents.lossless = false;
     }
+    contents.KeepInnerQuotes();
 }
 
 CIniDocument::~CIniDocument() = default;
