@@ -65,8 +65,10 @@ inline constexpr int kMapMarkerChosen = 3;
 
 class IKuMapObserver {
 public:
+    virtual int OnMapNotice0(int, int) { return 1; }
     /// Non-zero when the code is one that the observer knows.
     virtual int OnMapNotify(int code, int index) = 0;
+    virtual void OnMapNotice2(CString) {}
 
 protected:
     ~IKuMapObserver() = default;

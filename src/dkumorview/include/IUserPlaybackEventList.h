@@ -15,8 +15,19 @@ public:
     /// Playback has stopped.
     virtual void OnPlaybackStopped() {}
     virtual void SetSeekTarget(IPlaybackSeekTarget* /*target*/) {}
+    virtual void Reserved5() {}
     /// Stops a search of the previous day and drops its results.
     virtual void SetPlaybackDate(int /*year*/, int /*month*/, int /*day*/) {}
+    virtual void Reserved7() {}
+    virtual void Reserved8() {}
     /// Loads the day, and offers the commands or says that there is no data.
     virtual void RefreshState() {}
+    // The host's other notices, which such a panel may leave alone. Hosts call by position, so these keep their places.
+    virtual void Reserved10() {}
+    virtual void Reserved11() {}
+    virtual void Reserved12(int, int, int) {}
+    virtual void Reserved13(int) {}
+    virtual void Reserved14() {}
+    virtual void Reserved15() {}
+    virtual void Reserved16() {}
 };

@@ -25,16 +25,32 @@ static_assert(sizeof(SVideoColor) == 48);
 
 inline constexpr int kNoChannel = -1;
 
+// Hosts call the observers' notices by position, so the ones that the plug-in leaves alone keep their places.
+
 class IKuVideoLiveView_Observer : public IFObserver {
 public:
+    virtual int OnLiveViewNotice0(int, int) { return 1; }
+    virtual int OnLiveViewNotice1(int, int) { return 0; }
     /// The channel's video has opened or closed.
     virtual int OnLiveViewChannel(int /*channel*/, int /*state*/) { return 0; }
+    virtual int OnLiveViewNotice3(int, int) { return 1; }
+    virtual int OnLiveViewNotice4(int, int) { return 0; }
+    virtual int OnLiveViewNotice5(int, int) { return 0; }
 };
 
 class IVideoView_Observer : public IFObserver {
 public:
     /// The user has selected the channel.
     virtual int OnVideoViewNotify(int /*previousChannel*/, int /*channel*/) { return 0; }
+    virtual int OnVideoViewNotice1(CString) { return 0; }
+    virtual int OnVideoViewNotice2(int) { return 0; }
+    virtual int OnVideoViewNotice3() { return 0; }
+    virtual int OnVideoViewNotice4(int, int, int) { return 0; }
+    virtual int OnVideoViewNotice5(int, CString) { return 0; }
+    virtual int OnVideoViewNotice6(int, CString, int) { return 0; }
+    virtual int OnVideoViewNotice7(int, int) { return 0; }
+    virtual int OnVideoViewNotice8(int) { return 0; }
+    virtual int OnVideoViewNotice9(int, int) { return 0; }
 };
 
 /// The layouts and the video of each channel. Its observers are `IKuVideoLiveView_Observer`s.
