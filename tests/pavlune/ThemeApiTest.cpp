@@ -51,3 +51,50 @@ TEST_F(ThemeApi, WhatHasNoCheckStateSaysSo) {
         EXPECT_THAT(warnings.Take(), HasSubstr("assertion failed: root"));
     });
 }
+
+TEST_F(ThemeApi, TextsAreHeldByTheElementsThatShowThem) {
+    Show("<TextBox Name='Edit'/><TextBlock Name='Text'/><Button Name='Button'/>", [&](Ui& ui) {
+        auto& edit = Element<IThemeControlEdit>("Edit");
+        SetEditText(&edit, "typed");
+        EXPECT_EQ(GetEditText(&edit), "typed");
+        EXPECT_EQ(edit.GetText()->GetRefCount(), 1);
+
+        auto& button = Element<IThemeControlContent>("Button");
+        SetContentText(&button, "Press");
+        EXPECT_EQ(ui.Text("Button"), "Press");
+        EXPECT_EQ(button.GetContent()->GetRefCount(), 1);
+
+        SetWindowTitle(&window, "Caption");
+        EXPECT_EQ(ui.Title(), "Caption");
+        EXPECT_EQ(window.GetTitle()->GetRefCount(), 1);
+
+        SetElementText(&window, "Text", "shown");
+        SetElementText(&window, "Button", "no text block");
+        SetElementText(&window, "Missing", "nowhere");
+        EXPECT_EQ(GetTextBlockText(&Element<IThemeEleTextBlock>("Text")), "shown");
+        EXPECT_EQ(ui.Text("Button"), "Press");
+        EXPECT_EQ(GetEditText(nullptr), "");
+        EXPECT_EQ(GetTextBlockText(nullptr), "");
+    });
+}
+
+TEST_F(ThemeApi, VisibilityAndEnablingFollowTheirFlags) {
+    Show("<Button Name='Button'/>", [&](Ui& ui) {
+        IThemeElement& button = Element("Button");
+        const struct {
+            int visible, collapse;
+            VisibilityType visibility;
+        } shown[] = {{0, 0, kHidden}, {0, 1, kCollapsed}, {1, 0, kVisible}, {2, 1, kVisible}};
+        for (const auto& [visible, collapse, visibility] : shown) {
+            ShowElementByName(&window, "Button", visible, collapse);
+            EXPECT_EQ(button.GetVisibility(), visibility) << visible << collapse;
+            EXPECT_EQ(IsElementVisible(&button), visibility == kVisible) << visible << collapse;
+        }
+        EXPECT_EQ(IsElementVisible(nullptr), 0);
+
+        for (const int flag : {1, 0, 1, -1, 1, 2}) {
+            SetElementEnabled(&button, flag);
+            EXPECT_EQ(ui.IsEnabled("Button"), flag == 1) << flag;
+        }
+    });
+}

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 #include "classlib/DynamicLibrary.h"
 #include "dkumorview/include/DKuMorView.h"
 #include "properties/IThemeWindow.h"
@@ -68,6 +70,7 @@ TEST(PluginClasses, AreListedInOrderAndEachIsCreatedByItsName) {
         ASSERT_NE(listed, nullptr) << name;
         EXPECT_STREQ(listed->GetClassName(), name);
         EXPECT_STREQ(listed->GetInterfaceName(), kind == kPlainObject ? "IKuAlarmAnalysis" : "0") << name;
+        EXPECT_EQ(listed->GetLIB(), plugin) << name;
 
         const auto object = CreateObject<IDVRObject>(name);
         ASSERT_TRUE(object) << name;
@@ -78,6 +81,21 @@ TEST(PluginClasses, AreListedInOrderAndEachIsCreatedByItsName) {
         listed = plugin->GetNextClass();
     }
     EXPECT_EQ(listed, nullptr);
+}
+
+TEST(PluginClasses, AreWhatTheHostListsOneALine) {
+    std::string expected;
+    for (const auto& [name, kind] : kClasses) {
+        expected += std::string(name) + "\n";
+    }
+    std::FILE* host = popen("'" KUMAIN_PROGRAM "' --list", "r");
+    ASSERT_NE(host, nullptr);
+    std::string listed;
+    for (int character = std::fgetc(host); character != EOF; character = std::fgetc(host)) {
+        listed += static_cast<char>(character);
+    }
+    EXPECT_EQ(pclose(host), 0);
+    EXPECT_EQ(listed, expected);
 }
 
 }  // namespace
