@@ -23,7 +23,7 @@ public:
     void SetPlaybackDate(int year, int month, int day) override;
     void RefreshState() override;
     virtual void AttachResults(const SHostObjects* objects);
-    virtual void Reserved18(int) {}
+    virtual void ReservedAfterResults(int) {}
 
     int CreateElement(IThemeElement* parent) override;
     int OnEvent(IThemeEvent* event) override;
