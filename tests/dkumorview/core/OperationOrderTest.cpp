@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "DKuPublicView/IUserXListCtrl.h"
+#include "dkumorview/devices/push/ThreadEvents.h"
 #include "dkumorview/include/IKuAlarmAnalysis.h"
 #include "dkumorview/include/IKuDlgAddDvr.h"
 #include "dkumorview/include/IKuDlgClipConfig.h"
@@ -14,6 +15,7 @@
 #include "dkumorview/include/IKuDlgLogin1.h"
 #include "dkumorview/include/IKuDlgLoginAdvance.h"
 #include "dkumorview/include/IKuDlgPatrolScheme.h"
+#include "dkumorview/include/IKuDlgSetDvrConfig.h"
 #include "dkumorview/include/IKuMainConfigItem.h"
 #include "dkumorview/include/IUserCalendarSearchMain.h"
 #include "dkumorview/include/IUserClipConfig.h"
@@ -23,8 +25,12 @@
 #include "dkumorview/include/IUserPlaybackEventList.h"
 #include "dkumorview/include/IUserPlaybackTrainInfo.h"
 #include "dkumorview/include/LiveView.h"
+#include "dkumorview/recordings/blackbox/BlackBoxEvents.h"
 #include "dkumorview/recordings/blackbox/IUserSearchBlackBoxResults.h"
+#include "dkumorview/recordings/calendar/CalendarEvents.h"
 #include "dkumorview/recordings/calendar/CalendarList2.h"
+#include "pavlune/ThemeDataControls.h"
+#include "pavlune/ThemeEvents.h"
 #include "properties/IThemeWindow.h"
 #include "registry/IDVRLIB.h"
 
@@ -116,6 +122,29 @@ TEST(OperationOrder, OfTheElementAndWindowInterfaces) {
                                  SLOT(IThemeWindow, GetWindowBounds, 33), SLOT(IThemeWindow, SetWindowValue, 36),
                                  SLOT(IThemeWindow, Show, 37), SLOT(IThemeWindow, ShowDialog, 38),
                                  SLOT(IThemeWindow, Close, 39), SLOT(IThemeWindow, DragMove, 42)});
+}
+
+TEST(OperationOrder, OfTheEventsAfterThoseOfEveryEvent) {
+    // Receivers read an event's code from the first operation of its class.
+    ExpectSlots("CThemeEventMouse", {SLOT(IThemeEvent, GetSource, 0), SLOT(CThemeEventMouse, GetCode, 10)});
+    ExpectSlots("CThemeEvent_ListCtrl", {SLOT(IThemeEvent, GetSource, 0), SLOT(CThemeEvent_ListCtrl, GetCode, 10)});
+    ExpectSlots("CThemeEvent_CalendarList",
+                {SLOT(IThemeEvent, GetSource, 0), SLOT(CThemeEvent_CalendarList, GetCode, 10),
+                 SLOT(CThemeEvent_CalendarList, SetDate, 13)});
+    ExpectSlots("CThemeEventSearchMonth", {SLOT(IThemeEvent, GetSource, 0), SLOT(CThemeEventSearchMonth, GetCode, 10),
+                                           SLOT(CThemeEventSearchMonth, SetValue, 13)});
+    ExpectSlots("CThemeEventFilterBlackBox",
+                {SLOT(IThemeEvent, GetSource, 0), SLOT(CThemeEventFilterBlackBox, GetCode, 10),
+                 SLOT(CThemeEventFilterBlackBox, SetText, 13)});
+    ExpectSlots("CThemeEventBlackBoxResults",
+                {SLOT(IThemeEvent, GetSource, 0), SLOT(CThemeEventBlackBoxResults, GetCode, 10),
+                 SLOT(CThemeEventBlackBoxResults, SetData, 13)});
+    ExpectSlots("CThemeEventUpdateState", {SLOT(IThemeEvent, GetSource, 0), SLOT(CThemeEventUpdateState, GetRow, 10),
+                                           SLOT(CThemeEventUpdateState, SetState, 13)});
+    ExpectSlots("Event_Thread_Info", {SLOT(IThemeEvent, GetSource, 0), SLOT(Event_Thread_Info, GetThreadName, 10),
+                                      SLOT(Event_Thread_Info, SetResult, 13)});
+    ExpectSlots("Event_Thread_End", {SLOT(IThemeEvent, GetSource, 0), SLOT(Event_Thread_End, GetThreadName, 10),
+                                     SLOT(Event_Thread_End, SetDetail, 15)});
 }
 
 TEST(OperationOrder, OfTheDialogsOwnInterfaces) {
