@@ -76,8 +76,23 @@ TEST(PluginClasses, AreListedInOrderAndEachIsCreatedByItsName) {
         ASSERT_TRUE(object) << name;
         EXPECT_EQ(object->GetClassObject(), listed) << name;
         EXPECT_EQ(object->GetRefCount(), 1) << name;
-        EXPECT_EQ(dynamic_cast<IThemeWindow*>(object.Get()) != nullptr, kind == kWindow) << name;
-        EXPECT_EQ(dynamic_cast<IThemeControlUser*>(object.Get()) != nullptr, kind == kPanel) << name;
+        EXPECT_EQ(object->GetObjectID(), -1) << name;
+        auto* window = dynamic_cast<IThemeWindow*>(object.Get());
+        auto* panel = dynamic_cast<IThemeControlUser*>(object.Get());
+        EXPECT_EQ(window != nullptr, kind == kWindow) << name;
+        EXPECT_EQ(panel != nullptr, kind == kPanel) << name;
+        // What the markup and the caller give a window or panel is not there before it is shown.
+        if (window) {
+            EXPECT_EQ(window->GetPropertyCount(), 54) << name;
+            EXPECT_EQ(window->GetConfigFile(), "") << name;
+            EXPECT_EQ(window->GetTitle(), nullptr) << name;
+            EXPECT_EQ(window->GetContent(), nullptr) << name;
+        }
+        if (panel) {
+            EXPECT_EQ(panel->GetPropertyCount(), 40) << name;
+            EXPECT_EQ(panel->GetConfigSource(), "") << name;
+            EXPECT_EQ(panel->GetContent(), nullptr) << name;
+        }
         listed = plugin->GetNextClass();
     }
     EXPECT_EQ(listed, nullptr);
