@@ -11,7 +11,7 @@ SDataFolders SOptions::GetFolders() const {
     return folders;
 }
 
-std::optional<SOptions> ParseOptions(const CStringArray& arguments) {
+std::optional<SOptions> ParseOptions(const CStringArray& arguments, CString* problem) {
     using ETask = SOptions::ETask;
     SOptions options;
     const std::map<CString, ETask> tasks = {
@@ -27,6 +27,9 @@ std::optional<SOptions> ParseOptions(const CStringArray& arguments) {
         } else if (values.contains(argument) && index + 1 < arguments.size() && !arguments[index + 1].IsEmpty()) {
             *values.at(argument) = arguments[++index];
         } else {
+            if (problem) {
+                *problem = values.contains(argument) ? argument + " needs a value" : "unknown option " + argument;
+            }
             return std::nullopt;
         }
     }

@@ -27,5 +27,6 @@ A management client for video recorders in buses and trains.
   --help        print this text
 )";
 
-/// The arguments after the program's name; nothing when one is unknown or lacks its value.
-std::optional<SOptions> ParseOptions(const CStringArray& arguments);
+/// The arguments after the program's name; nothing when one is unknown or lacks its value, and then `problem` says
+/// which.
+std::optional<SOptions> ParseOptions(const CStringArray& arguments, CString* problem = nullptr);

@@ -35,10 +35,15 @@ int RunOnDesktop(char* programName, const SOptions& options) {
 
 int main(int argc, char** argv) {
     using ETask = SOptions::ETask;
-    const std::optional<SOptions> options = ParseOptions(CStringArray(argv + 1, argv + argc));
-    if (!options || options->task == ETask::kHelp) {
-        (options ? std::cout : std::cerr) << kUsage;
-        return options ? EXIT_SUCCESS : EXIT_FAILURE;
+    CString problem;
+    const std::optional<SOptions> options = ParseOptions(CStringArray(argv + 1, argv + argc), &problem);
+    if (!options) {
+        std::cerr << "KuMain: " << problem.Str() << "\n\n" << kUsage;
+        return EXIT_FAILURE;
+    }
+    if (options->task == ETask::kHelp) {
+        std::cout << kUsage;
+        return EXIT_SUCCESS;
     }
 
     CString error;

@@ -19,9 +19,15 @@ protected:
     CString message;
 };
 
-TEST_F(Client, RefusesArgumentsThatItDoesNotUnderstand) {
-    for (const CStringArray& arguments : {CStringArray{"--smaple"}, {"--sample", "--lang"}, {"--data", ""}}) {
-        EXPECT_FALSE(ParseOptions(arguments)) << arguments.front();
+TEST_F(Client, RefusesArgumentsThatItDoesNotUnderstandAndSaysWhich) {
+    const std::pair<CStringArray, const char*> cases[] = {{{"--smaple"}, "unknown option --smaple"},
+                                                          {{"--sample", "--lang"}, "--lang needs a value"},
+                                                          {{"--data", ""}, "--data needs a value"},
+                                                          {{"--list", "extra"}, "unknown option extra"}};
+    for (const auto& [arguments, expected] : cases) {
+        CString problem;
+        EXPECT_FALSE(ParseOptions(arguments, &problem)) << arguments.front();
+        EXPECT_EQ(problem, expected);
     }
 }
 
