@@ -111,6 +111,12 @@ TEST(OperationOrder, OfTheElementAndWindowInterfaces) {
                                   SLOT(IThemeElement, SetIsEnabled, 36), SLOT(IThemeElement, SetIsFocused, 38),
                                   SLOT(IThemeElement, SetElementWnd, 54), SLOT(IThemeElement, SetParentElement, 58),
                                   SLOT(IThemeElement, SetParentAttachData, 72)});
+    ExpectSlots("IThemeControl",
+                {SLOT(IThemeControl, GetTemplate, 0), SLOT(IThemeControl, SetTemplateNoNotify, 2),
+                 SLOT(IThemeControl, SetForegroundNoNotify, 11), SLOT(IThemeControl, GetObjectProperty, 12),
+                 SLOT(IThemeControl, SetObjectProperty, 13), SLOT(IThemeControl, GetBorderThickness, 14),
+                 SLOT(IThemeControl, SetTabIndex, 35), SLOT(IThemeControl, SetControlString, 37),
+                 SLOT(IThemeControl, OnTemplateChanged, 38)});
     ExpectSlots("IThemeControlContent",
                 {SLOT(IThemeControlContent, GetContent, 0), SLOT(IThemeControlContent, SetContent, 1),
                  SLOT(IThemeControlContent, SetContentNoNotify, 2), SLOT(IThemeControlContent, OnContentChanged, 3)});
