@@ -4,49 +4,36 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QTimer>
 
 #include "Comparison.h"
 #include "DKuPublicView/ThemeApiEx.h"
 #include "dkumorview/include/IKuDlgAddDvr.h"
 #include "support/FreshData.h"
 #include "uisupport/Application.h"
+#include "uisupport/ModalWindows.h"
+#include "uisupport/Ui.h"
 
 namespace {
 
 const QStringList kGroups = {"North Depot", "South Depot", "Airport Line", "Regional Rail"};
 
-/// Stops the clock when a dialog has been painted for the first time, and closes the dialog.
+/// Notices the first paint of a dialog.
 class CFirstPaint final : public QObject {
 public:
-    explicit CFirstPaint(benchmark::State& state) : m_state(state) { qApp->installEventFilter(this); }
+    CFirstPaint() { qApp->installEventFilter(this); }
 
-    /// Times `open`, which shows a modal dialog, up to that moment.
-    void Measure(void (*open)()) {
-        for ([[maybe_unused]] auto iteration : m_state) {
-            m_isPainted = false;
-            open();
-            if (!m_isPainted) {
-                return m_state.SkipWithError("the dialog was not painted");
-            }
-            m_state.ResumeTiming();
-        }
+    void Wait() const {
+        WaitUntil([this] { return m_isPainted; });
     }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* dialog = event->type() == QEvent::Paint ? qobject_cast<QDialog*>(watched) : nullptr;
-        if (dialog && !std::exchange(m_isPainted, true)) {
-            // Its children are painted before control returns to the event loop.
-            QTimer::singleShot(0, dialog, [this, dialog] {
-                m_state.PauseTiming();
-                dialog->close();
-            });
+        if (event->type() == QEvent::Paint && qobject_cast<QDialog*>(watched)) {
+            m_isPainted = true;
         }
         return false;
     }
 
-    benchmark::State& m_state;
     bool m_isPainted = false;
 };
 
@@ -90,14 +77,24 @@ void OpenByHand() {
     dialog.exec();
 }
 
+/// Times `open`, which shows a modal dialog, up to the dialog's first paint.
 template <void (*Open)()>
 void TimeOpening(benchmark::State& state) {
     StartApplication();
+    WatchModalWindows();
     const FreshData data;
     for (const QString& group : kGroups) {
         AddGroup(group.toStdString());
     }
-    CFirstPaint(state).Measure(Open);
+    for ([[maybe_unused]] auto iteration : state) {
+        const CFirstPaint paint;
+        RunWindow(Open, [&](Ui& ui) {
+            paint.Wait();
+            state.PauseTiming();
+            ui.RequestClose();
+        });
+        state.ResumeTiming();
+    }
 }
 
 const bool kRegistered = Compare("dialog-open", 2.0, TimeOpening<OpenThemed>, TimeOpening<OpenByHand>);
