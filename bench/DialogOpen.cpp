@@ -7,6 +7,7 @@
 
 #include "Comparison.h"
 #include "DKuPublicView/ThemeApiEx.h"
+#include "FirstPaint.h"
 #include "dkumorview/include/IKuDlgAddDvr.h"
 #include "support/FreshData.h"
 #include "uisupport/Application.h"
@@ -17,25 +18,11 @@ namespace {
 
 const QStringList kGroups = {"North Depot", "South Depot", "Airport Line", "Regional Rail"};
 
-/// Notices the first paint of a dialog.
-class CFirstPaint final : public QObject {
-public:
-    CFirstPaint() { qApp->installEventFilter(this); }
+bool IsDialog(QObject* widget) {
+    return qobject_cast<QDialog*>(widget) != nullptr;
+}
 
-    void Wait() const {
-        WaitUntil([this] { return m_isPainted; });
-    }
-
-private:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && qobject_cast<QDialog*>(watched)) {
-            m_isPainted = true;
-        }
-        return false;
-    }
-
-    bool m_isPainted = false;
-};
+using CDialogPainted = CFirstPaint<IsDialog>;
 
 void OpenThemed() {
     const auto dialog = CreateThemeWindow<IKuDlgAddDvr>("CKuDlgAddDvr");
@@ -87,7 +74,7 @@ void TimeOpening(benchmark::State& state) {
         AddGroup(group.toStdString());
     }
     for ([[maybe_unused]] auto iteration : state) {
-        const CFirstPaint paint;
+        const CDialogPainted paint;
         RunWindow(Open, [&](Ui& ui) {
             paint.Wait();
             state.PauseTiming();

@@ -5,6 +5,7 @@
 
 #include "Comparison.h"
 #include "DKuPublicView/ThemeApiEx.h"
+#include "FirstPaint.h"
 #include "dkumorview/include/IKuDlgBatchDeviceSet.h"
 #include "dkumorview/include/IKuDlgChannelGroupEdit.h"
 #include "support/FreshData.h"
@@ -18,25 +19,12 @@ constexpr int kRecorderCount = 10'000;
 constexpr int kChannelCount = 16;
 constexpr const char* kGroup = "Depot";
 
-/// Notices the first paint of a list's or tree's rows.
-class CFirstPaint : public QObject {
-public:
-    CFirstPaint() { qApp->installEventFilter(this); }
+/// The rows of a list or tree.
+bool IsRowArea(QObject* widget) {
+    return qobject_cast<QAbstractItemView*>(widget->parent()) != nullptr;
+}
 
-    void Wait() const {
-        WaitUntil([this] { return m_isPainted; });
-    }
-
-private:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && qobject_cast<QAbstractItemView*>(watched->parent())) {
-            m_isPainted = true;
-        }
-        return false;
-    }
-
-    bool m_isPainted = false;
-};
+using CRowsPainted = CFirstPaint<IsRowArea>;
 
 /// Times a dialog on the large fleet from its creation to its first paint.
 template <class Interface>
@@ -49,7 +37,7 @@ void OpenDialog(benchmark::State& state, const char* className, const char* key)
         AddDevice(FormatText("D%05d", number), AddVehicle(FormatText("Bus %d", number), group), kChannelCount);
     }
     for ([[maybe_unused]] auto iteration : state) {
-        const CFirstPaint paint;
+        const CRowsPainted paint;
         RunWindow([&] { CreateThemeWindow<Interface>(className)->ShowModal(key); },
                   [&](Ui& ui) {
                       paint.Wait();
@@ -70,7 +58,7 @@ void OpenWidget(benchmark::State& state, AddRow addRow) {
     }
     for ([[maybe_unused]] auto iteration : state) {
         {
-            const CFirstPaint paint;
+            const CRowsPainted paint;
             Widget widget;
             for (const QString& name : names) {
                 addRow(widget, name);
