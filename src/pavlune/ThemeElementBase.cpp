@@ -152,12 +152,13 @@ IThemeResource* CThemeElementBase::FindResourceA(const char* key, int flags) {
     return CThemeManager::GetThemeManger()->FindResourceA(key, flags);
 }
 
-IDVRObject* CThemeElementBase::GetObjectProperty() {
-    return m_object.Get();
-}
+DEFINE_PROPERTY(CThemeElementBase, IDVRObject*, ObjectProperty);
 
-void CThemeElementBase::SetObjectProperty(IDVRObject* object) {
-    m_object = CRef<IDVRObject>::Share(object);
+void CThemeElementBase::SetVisibility(VisibilityType visibility) {
+    IThemeElement::SetVisibility(visibility);
+    if (m_peer) {
+        m_peer->ApplyVisibility();
+    }
 }
 
 bool CThemeElementBase::GetIsVisible() {

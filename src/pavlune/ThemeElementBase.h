@@ -27,8 +27,10 @@ public:
     CPoint RenderToPoint(CPoint point) override;
     CPoint PointToRender(CPoint point) override;
     void SetStyle(IThemeStyle* style) override;
-    IDVRObject* GetObjectProperty() override;
-    void SetObjectProperty(IDVRObject* object) override;
+    /// Hidden and collapsed take effect at once, whatever the notices.
+    void SetVisibility(VisibilityType visibility) override;
+    /// An object that the element holds a reference to for its user, registered as "ObjectProperty".
+    THEME_OBJECT_PROPERTY(IDVRObject*, ObjectProperty);
 
     int InitElement() override;
     int LoadConfig(IDVRStream* node) override;
@@ -117,6 +119,5 @@ private:
     std::vector<SChild> m_children;
     std::vector<SChild> m_retiredChildren;
     std::vector<SAttribute> m_attributes;
-    CRef<IDVRObject> m_object;
     bool m_isLoading = false;
 };

@@ -128,6 +128,13 @@ void CThemeWindowBase::DragMove() {
     }
 }
 
+void CThemeWindowBase::SetWindowState(WindowStateType state) {
+    IThemeWindow::SetWindowState(state);
+    if (CDialogWidget* dialog = GetDialog(); dialog && dialog->isVisible()) {
+        dialog->ApplyState();
+    }
+}
+
 void CThemeWindowBase::SetTitle(const char* text) {
     SetTitle(MakeThemeString(text).Get());
 }

@@ -19,6 +19,8 @@ public:
     bool Activate() override;
     void DragMove() override;
 
+    /// Takes effect at once on a window that is on screen, whatever the notices.
+    void SetWindowState(WindowStateType state) override;
     using IThemeWindow::SetTitle;
     void SetTitle(const char* text);
     void OnPropertyChanged(IDVRProperty* property) override;

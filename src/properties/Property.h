@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "properties/PropertyHost.h"
@@ -88,3 +89,42 @@ public:                                  \
         m_value##Name = value;           \
     }                                    \
     static_assert(true)
+
+/// Defines the accessors and the property object that `THEME_PROPERTY` declares. A property object holds no pointer to
+/// its owner: it stands at a fixed distance from it.
+// clang-format off
+#define DEFINE_PROPERTY(Interface, Type, Name)                                                                       \
+    auto& Interface::property_getter_Set##Name::Owner() {                                                            \
+        _Pragma("GCC diagnostic push")                                                                               \
+        _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")                                                     \
+        const auto offset = offsetof(Interface, m_property##Name);                                                   \
+        _Pragma("GCC diagnostic pop")                                                                                \
+        return *reinterpret_cast<Interface*>(reinterpret_cast<char*>(this) - offset);                                \
+    }                                                                                                                \
+    Interface::property_getter_Set##Name::property_getter_Set##Name() {                                              \
+        Owner().AddProperty(#Name, this);                                                                            \
+    }                                                                                                                \
+    Interface::property_getter_Set##Name::~property_getter_Set##Name() {                                             \
+        Drop(Owner().m_value##Name);                                                                                 \
+    }                                                                                                                \
+    const char* Interface::property_getter_Set##Name::GetName() {                                                    \
+        return #Name;                                                                                                \
+    }                                                                                                                \
+    IDVRPropertyObject* Interface::property_getter_Set##Name::GetHost() {                                            \
+        return &Owner();                                                                                             \
+    }                                                                                                                \
+    Type Interface::property_getter_Set##Name::Get() {                                                               \
+        return Owner().Get##Name();                                                                                  \
+    }                                                                                                                \
+    void Interface::property_getter_Set##Name::Set(Type const& value) {                                              \
+        Owner().Set##Name(value);                                                                                    \
+    }                                                                                                                \
+    Type Interface::Get##Name() {                                                                                    \
+        return m_value##Name;                                                                                        \
+    }                                                                                                                \
+    void Interface::Set##Name(Type value) {                                                                          \
+        static bool isNotifying = false;                                                                             \
+        m_property##Name.Store(m_value##Name, value, isNotifying);                                                   \
+    }                                                                                                                \
+    static_assert(true)
+// clang-format on

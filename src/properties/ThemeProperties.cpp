@@ -1,42 +1,6 @@
 // The accessors and property objects of the element interfaces.
 
-#include <cstddef>
-
 #include "properties/IThemeWindow.h"
-
-// A property object holds no pointer to its owner: it stands at a fixed distance from it.
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-
-#define DEFINE_PROPERTY(Interface, Type, Name)                                                                       \
-    auto& Interface::property_getter_Set##Name::Owner() {                                                            \
-        return *reinterpret_cast<Interface*>(reinterpret_cast<char*>(this) - offsetof(Interface, m_property##Name)); \
-    }                                                                                                                \
-    Interface::property_getter_Set##Name::property_getter_Set##Name() {                                              \
-        Owner().AddProperty(#Name, this);                                                                            \
-    }                                                                                                                \
-    Interface::property_getter_Set##Name::~property_getter_Set##Name() {                                             \
-        Drop(Owner().m_value##Name);                                                                                 \
-    }                                                                                                                \
-    const char* Interface::property_getter_Set##Name::GetName() {                                                    \
-        return #Name;                                                                                                \
-    }                                                                                                                \
-    IDVRPropertyObject* Interface::property_getter_Set##Name::GetHost() {                                            \
-        return &Owner();                                                                                             \
-    }                                                                                                                \
-    Type Interface::property_getter_Set##Name::Get() {                                                               \
-        return Owner().Get##Name();                                                                                  \
-    }                                                                                                                \
-    void Interface::property_getter_Set##Name::Set(Type const& value) {                                              \
-        Owner().Set##Name(value);                                                                                    \
-    }                                                                                                                \
-    Type Interface::Get##Name() {                                                                                    \
-        return m_value##Name;                                                                                        \
-    }                                                                                                                \
-    void Interface::Set##Name(Type value) {                                                                          \
-        static bool isNotifying = false;                                                                             \
-        m_property##Name.Store(m_value##Name, value, isNotifying);                                                   \
-    }                                                                                                                \
-    static_assert(true)
 
 IThemeElementFramework::IThemeElementFramework() = default;
 IThemeElementFramework::~IThemeElementFramework() = default;

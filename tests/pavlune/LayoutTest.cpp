@@ -51,6 +51,12 @@ TEST_F(Layout, HiddenKeepsItsSpaceAndCollapsedDoesNot) {
              EXPECT_EQ(ui.Root()->height(), fullHeight - 38);
              ShowElementByName(&window, "A", 1);
              EXPECT_TRUE(ui.IsVisible("A"));
+
+             // The element's own setter carries the value to the screen, without a notice.
+             Element("A").BindPropertyTo("Visibility", &Element("B"), "Visibility");
+             Element("B").SetNotifyEnabled(false);
+             Element("A").SetVisibility(kCollapsed);
+             EXPECT_FALSE(ui.IsVisible("B"));
          });
 }
 

@@ -31,10 +31,12 @@ std::set<CString> PropertyNames(IDVRPropertyHost& host) {
 using Properties = UiTest;
 
 TEST_F(Properties, AWindowAndAPanelEachHaveTheirOwnSet) {
+    // Besides those of the interfaces, every element has the framework's "ObjectProperty".
     ProbeWindow window;
     ProbePanel panel;
-    EXPECT_EQ(PropertyNames(window).size(), 54U);
-    EXPECT_EQ(PropertyNames(panel).size(), 40U);
+    EXPECT_EQ(PropertyNames(window).size(), 54U + 1);
+    EXPECT_EQ(PropertyNames(panel).size(), 40U + 1);
+    EXPECT_NE(panel.FindProperty("ObjectProperty"), nullptr);
     EXPECT_EQ(window.FindProperty("ConfigSource"), nullptr);
     EXPECT_EQ(panel.FindProperty("Title"), nullptr);
     EXPECT_EQ(panel.FindProperty("width"), nullptr);
@@ -75,6 +77,12 @@ TEST_F(Properties, EveryValueTypeIsReadFromMarkup) {
     left->ReadAttribute(node.get(), "Absent", 0);
     EXPECT_EQ(left->MatchAttribute(node.get(), "Other"), 1);
     EXPECT_EQ(window.FindProperty("Title")->MatchAttribute(node.get(), "Title"), 0);
+    // A resource is one object, which matches itself and is not counted again.
+    IThemeStyle* style = window.GetStyle();
+    const int references = style->GetRefCount();
+    EXPECT_EQ(window.FindProperty("Style")->MatchAttribute(node.get(), "Style"), 1);
+    EXPECT_EQ(window.FindProperty("Style")->MatchAttribute(node.get(), "Absent"), 0);
+    EXPECT_EQ(style->GetRefCount(), references);
 }
 
 TEST_F(Properties, ABoundPropertyFollowsOneWayUntilItIsUnbound) {
@@ -83,6 +91,10 @@ TEST_F(Properties, ABoundPropertyFollowsOneWayUntilItIsUnbound) {
     source.SetTag("first");
     source.BindPropertyTo("Tag", &target, "Icon");
     EXPECT_EQ(target.GetIcon(), "first");
+    ProbeWindow second;
+    source.BindPropertyTo("Tag", &second, "Tag");
+    EXPECT_EQ(second.GetTag(), "first");
+    EXPECT_EQ(target.notices, (CStringArray{"Icon", "Icon"}));
     target.SetIcon("back");
     EXPECT_EQ(source.GetTag(), "first");
 
@@ -117,14 +129,19 @@ TEST_F(Properties, EachSetNotifiesOnceEvenWhenTheNoticeSetsAgain) {
 TEST_F(Properties, AnObjectValuedPropertyHoldsExactlyOneReference) {
     const CRef<IThemeString> title = CreateThemeString("title");
     {
-        ProbeWindow window;
+        WatchedWindow window;
         window.SetTitle(title.Get());
         window.SetTitle(title.Get());
         EXPECT_EQ(title->GetRefCount(), 2);
         window.FindProperty("Title")->SetObject(MakeThemeBrush(0).Get());
         EXPECT_EQ(window.GetTitle(), nullptr);
         window.FindProperty("Content")->SetObject(title.Get());
-        EXPECT_EQ(title->GetRefCount(), 2);
+        window.SetObjectProperty(title.Get());
+        window.SetObjectProperty(title.Get());
+        EXPECT_EQ(title->GetRefCount(), 3);
+        EXPECT_EQ(window.FindProperty("ObjectProperty")->GetObject(), title.Get());
+        EXPECT_EQ(window.notices,
+                  (CStringArray{"Title", "Title", "Title", "Content", "ObjectProperty", "ObjectProperty"}));
     }
     EXPECT_EQ(title->GetRefCount(), 1);
 }

@@ -1,3 +1,5 @@
+#include <QWidget>
+
 #include "pavlune/MarkupTest.h"
 
 using testing::HasSubstr;
@@ -53,6 +55,19 @@ TEST_F(Window, FindsItsOwnElementsBeforeThoseOfNestedPanels) {
              EXPECT_NE(window.FindElement("Inner"), nullptr);
              EXPECT_EQ(window.FindElement(""), nullptr);
          });
+}
+
+TEST_F(Window, TakesItsStateFromTheMarkupAndFollowsItOnScreen) {
+    UseMarkup("<Window WindowState='Maximized' ResizeMode='CanResize'><Button Name='Ok'/></Window>");
+    RunWindow([&] { window.ShowDialog(); },
+              [&](Ui& ui) {
+                  EXPECT_TRUE(ui.Root()->isMaximized());
+                  // The window's own setter carries the state to the screen, without a notice.
+                  window.SetNotifyEnabled(false);
+                  window.SetWindowState(WindowStateType::kNormal);
+                  EXPECT_FALSE(ui.Root()->isMaximized());
+                  window.Close();
+              });
 }
 
 TEST_F(Window, ThatForbidsClosingIgnoresEscapeAndTheWindowManager) {

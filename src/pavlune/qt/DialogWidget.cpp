@@ -107,7 +107,7 @@ void CDialogWidget::Apply(const char* propertyName) {
     const CString name = propertyName;
     if (name == "Title" || name == "Icon") {
         ApplyTitle();
-    } else if (name == "WindowState" || name == "MaximizedFullscreen") {
+    } else if (name == "MaximizedFullscreen") {
         ApplyState();
     } else if (name == "Left" || name == "Top") {
         move(m_window.GetLeft(), m_window.GetTop());

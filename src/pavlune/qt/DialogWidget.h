@@ -22,6 +22,8 @@ public:
     bool PressCancelButton();
     /// Follows a window property that changes while the window is on screen.
     void Apply(const char* propertyName);
+    /// Takes the window's state and full-screen switch.
+    void ApplyState();
 
     void reject() override;
 
@@ -30,7 +32,6 @@ protected:
 
 private:
     void ApplyTitle();
-    void ApplyState();
     void ApplyFlags();
     void ApplySize();
     void ApplyKeyboardOrder();

@@ -32,7 +32,6 @@ const CElementPeer::SEffect CElementPeer::s_effects[] = {
     {&CElementPeer::ApplyGeometry,
      {"Width", "Height", "MinWidth", "MinHeight", "MaxWidth", "MaxHeight", "Margin", "HorizontalAlignment",
       "VerticalAlignment"}},
-    {&CElementPeer::ApplyVisibility, {"Visibility"}},
     {&CElementPeer::ApplyEnabled, {"IsEnabled"}},
     {&CElementPeer::ApplyFocusPolicy, {"Focusable", "IsTabStop"}},
     {&CElementPeer::ApplyMouse, {"Cursor", "IsHitTestVisible"}},
@@ -113,6 +112,7 @@ void CElementPeer::ApplyAll() {
     for (const SEffect& effect : s_effects) {
         (this->*effect.apply)();
     }
+    ApplyVisibility();
 }
 
 void CElementPeer::ApplyName() {
@@ -127,7 +127,7 @@ void CElementPeer::ApplyGeometry() {
 
 void CElementPeer::ApplyVisibility() {
     // A widget without a parent would appear as a window of its own.
-    if (m_widget->isWindow()) {
+    if (!m_widget || m_widget->isWindow()) {
         return;
     }
     const VisibilityType visibility = m_element.GetVisibility();

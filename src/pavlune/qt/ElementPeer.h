@@ -44,6 +44,8 @@ public:
 
     void Apply(const char* propertyName);
     void ApplyAll();
+    /// Called by the element's own setter, so that no notice is needed.
+    void ApplyVisibility();
     /// From now on nothing that happens to the widget reaches the element.
     void Disconnect();
 
@@ -55,7 +57,6 @@ private:
 
     void ApplyName();
     void ApplyGeometry();
-    void ApplyVisibility();
     void ApplyEnabled();
     void ApplyFocusPolicy();
     void ApplyMouse();
