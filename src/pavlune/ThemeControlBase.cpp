@@ -27,6 +27,10 @@ void CThemeControlBase::OnPropertyChanged(IDVRProperty* property) {
 }
 
 void CThemeControlBase::SetIsFocused(bool focused) {
+    // The desktop would give the focus to any widget that is asked.
+    if (focused && !GetFocusable()) {
+        return;
+    }
     IThemeElement::SetIsFocused(focused);
     if (QWidget* widget = WidgetOf(this)) {
         focused ? widget->setFocus() : widget->clearFocus();

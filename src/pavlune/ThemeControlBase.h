@@ -10,7 +10,7 @@ public:
 
     /// Carries the change over to the widget.
     void OnPropertyChanged(IDVRProperty* property) override;
-    /// True moves the keyboard focus here, also before the window is shown.
+    /// True moves the keyboard focus here, also before the window is shown, unless the control is not focusable.
     void SetIsFocused(bool focused) override;
     void SetTemplate(IThemeTemplateControl* controlTemplate) override;
     IDVRObject* GetObjectProperty() override;

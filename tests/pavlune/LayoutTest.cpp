@@ -60,6 +60,19 @@ TEST_F(Layout, HiddenKeepsItsSpaceAndCollapsedDoesNot) {
          });
 }
 
+TEST_F(Layout, EnablingAndFocusComeFromTheMarkup) {
+    Show(
+        "<TextBox Name='Off' IsEnabled='False'/><TextBox Name='Unreachable' Focusable='False'/>"
+        "<TextBox Name='First' IsFocused='True'/>",
+        [&](Ui& ui) {
+            EXPECT_FALSE(ui.IsEnabled("Off"));
+            EXPECT_EQ(ui.Focused(), "First");
+            SetElementFocus(&Element("Unreachable"));
+            EXPECT_EQ(ui.Focused(), "First");
+            EXPECT_TRUE(Element("First").GetIsFocused());
+        });
+}
+
 TEST_F(Layout, FieldsStayAlignedWhenALabelChangesAndNameTheirInputs) {
     Show(
         "<StackPanel Name='Area'><Field Label='Sys_Port' LabelName='Label'><TextBox Name='A'/></Field>"
