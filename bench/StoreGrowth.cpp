@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "Comparison.h"
 #include "support/FreshData.h"
 
@@ -5,6 +7,8 @@ namespace {
 
 constexpr int kLargeFleet = 100'000;
 constexpr int kSmallFleet = 10'000;
+/// More than the large fleet's records take, which are 2 KiB each.
+constexpr int kKeptMemory = 1 << 30;
 
 /// Adds a fleet's devices to the empty store and finds each by key and by id. Both sizes handle `kLargeFleet` records
 /// in an iteration, so the ratio of the times is that of the costs per record.
@@ -19,13 +23,22 @@ void AddAndFind(benchmark::State& state) {
     SDataDeviceInfo device;
     CDataDeviceInfo::InitData(device);
     device.pParent = AddVehicle("Bus");
+    const auto addFleet = [&] {
+        for (const CString& key : keys) {
+            device.strSid = key;
+            devices.AddData(device);
+        }
+    };
+
+    // A run of the large fleet lasts only an iteration or two. So that it does not pay alone for the first touch of
+    // its memory, both sizes run on memory that the process already holds.
+    mallopt(M_TRIM_THRESHOLD, kKeptMemory);
+    addFleet();
+    devices.Delete();
 
     for ([[maybe_unused]] auto iteration : state) {
         for (int fleet = 0; fleet < kLargeFleet / FleetSize; ++fleet) {
-            for (const CString& key : keys) {
-                device.strSid = key;
-                devices.AddData(device);
-            }
+            addFleet();
             for (const CString& key : keys) {
                 const SDataDeviceInfo* found = devices.GetData(key);
                 if (!found || devices.GetData(found->nId) != found) {
