@@ -30,7 +30,7 @@ public:
     /// Hidden and collapsed take effect at once, whatever the notices.
     void SetVisibility(VisibilityType visibility) override;
     /// An object that the element holds a reference to for its user, registered as "ObjectProperty".
-    THEME_OBJECT_PROPERTY(IDVRObject*, ObjectProperty);
+    THEME_OBJECT_PROPERTY(IDVRObject*, ObjectProperty, override);
 
     int InitElement() override;
     int LoadConfig(IDVRStream* node) override;

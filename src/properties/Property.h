@@ -43,11 +43,12 @@ private:
 THEME_VALUE_TYPES(THEME_EXTERN_PROPERTY)
 #undef THEME_EXTERN_PROPERTY
 
-/// Declares a property in its owner interface: getter, setter, value and property object.
-#define THEME_PROPERTY(Type, Name, initial)                                \
+/// Declares a property in its owner interface: getter, setter, value and property object. What follows the initial
+/// value qualifies the getter and the setter, such as `override` in a class that implements an interface's pair.
+#define THEME_PROPERTY(Type, Name, initial, ...)                           \
 public:                                                                    \
-    virtual Type Get##Name();                                              \
-    virtual void Set##Name(Type value);                                    \
+    virtual Type Get##Name() __VA_ARGS__;                                  \
+    virtual void Set##Name(Type value) __VA_ARGS__;                        \
                                                                            \
 private:                                                                   \
     class property_getter_Set##Name final : public IDVRPropertyImp<Type> { \
@@ -69,11 +70,11 @@ public:                                                                    \
     static_assert(true)
 
 /// A property that holds one reference to an object. Its third operation only stores the pointer.
-#define THEME_OBJECT_PROPERTY(Type, Name)          \
-    THEME_PROPERTY(Type, Name, nullptr);           \
-    virtual void Set##Name##NoNotify(Type value) { \
-        m_value##Name = value;                     \
-    }                                              \
+#define THEME_OBJECT_PROPERTY(Type, Name, ...)        \
+    THEME_PROPERTY(Type, Name, nullptr, __VA_ARGS__); \
+    virtual void Set##Name##NoNotify(Type value) {    \
+        m_value##Name = value;                        \
+    }                                                 \
     static_assert(true)
 
 /// A plain value with a getter and a setter: no property object, no notice.
