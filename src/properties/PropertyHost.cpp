@@ -24,6 +24,9 @@ int IDVRPropertyHostImp<Base>::AddProperty(const char* name, IDVRProperty* prope
 
 template <class Base>
 IDVRProperty* IDVRPropertyHostImp<Base>::FindProperty(const char* name) {
+    if (!name) {
+        return nullptr;
+    }
     const auto found = m_properties.find(std::string_view(name));
     return found == m_properties.end() ? nullptr : found->second;
 }

@@ -35,7 +35,7 @@ public:
     virtual bool IsObject() = 0;
 };
 
-/// An object's properties by name, which is case-sensitive. An unknown name makes an operation do nothing.
+/// An object's properties by name, which is case-sensitive. An unknown or null name makes an operation do nothing.
 class IDVRPropertyHost : public virtual IDVRInterface {
 public:
     virtual int GetPropertyCount() = 0;

@@ -40,6 +40,8 @@ TEST_F(Properties, AWindowAndAPanelEachHaveTheirOwnSet) {
     EXPECT_EQ(window.FindProperty("ConfigSource"), nullptr);
     EXPECT_EQ(panel.FindProperty("Title"), nullptr);
     EXPECT_EQ(panel.FindProperty("width"), nullptr);
+    EXPECT_EQ(panel.FindProperty(nullptr), nullptr);
+    window.BindPropertyTo("Tag", &panel, nullptr);
 }
 
 TEST_F(Properties, EveryValueTypeIsReadFromMarkup) {
