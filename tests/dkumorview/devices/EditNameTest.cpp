@@ -5,18 +5,21 @@ class NameEditor : public UiTest {
 protected:
     int Edit(const Script& script) {
         int result = -1;
-        RunWindow([&] { result = dialog->ShowModal("Sys_Ok & more", &name); }, script);
+        RunWindow([&] { result = dialog->ShowModal(title, &name); }, script);
         return result;
     }
 
     CRef<IKuDlgEditName> dialog = CreateThemeWindow<IKuDlgEditName>("CKuDlgEditName");
     CString name = "Line 7";
+    /// A translation key, which the title shows as it stands.
+    CString title = "Sys_Ok";
 };
 
 TEST_F(NameEditor, HandsBackWhatWasTyped) {
-    for (const char* typed : {"机场快线 2", ""}) {
+    for (const auto& [typed, shownTitle] : {std::pair("机场快线 2", "Sys_Ok"), {"", "A & B"}}) {
+        title = shownTitle;
         EXPECT_EQ(1, Edit([&](Ui& ui) {
-                      EXPECT_EQ(ui.Title(), "Sys_Ok & more");
+                      EXPECT_EQ(ui.Title(), shownTitle);
                       EXPECT_EQ(ui.Text("ChGroup"), name);
                       ui.Type("ChGroup", typed);
                       ui.Press(Key::kEnter);
@@ -26,7 +29,8 @@ TEST_F(NameEditor, HandsBackWhatWasTyped) {
 }
 
 TEST_F(NameEditor, EveryWayOfCancellingKeepsTheName) {
-    Edit([](Ui& ui) { ui.Click("Ok"); });
+    EXPECT_EQ(1, Edit([](Ui& ui) { ui.Click("Ok"); }));
+    EXPECT_EQ(name, "Line 7");
     const Script ways[] = {[](Ui& ui) { ui.Click("Cancel"); }, [](Ui& ui) { ui.Press(Key::kEscape); },
                            [](Ui& ui) { ui.RequestClose(); }};
     for (const Script& cancel : ways) {
