@@ -229,6 +229,24 @@ TEST_F(AddDeviceDialog, ReportsAKeyThatIsTakenWhileItSaves) {
               }));
 }
 
+TEST_F(AddDeviceDialog, AVehicleTakenWhileKeysChangeLeavesTheRemovalsDoneAndNoLinkToTheOldVehicle) {
+    SDataCarInfo* bus = AddVehicle("Bus");
+    const SDataDeviceInfo* rear = AddDevice("Rear", bus);
+    AddDevice("A", bus, 6);
+    afterNotice = [this] {
+        if (notices.back() == "1 1 Bus") {
+            AddVehicle("Coach");
+        }
+    };
+    EXPECT_EQ(0, Edit("A", [](Ui& ui) {
+                  Fill(ui, {{"CarId", "Coach"}, {"DvrId", "B"}, {"ChannelCount", "5"}});
+                  EXPECT_EQ(ui.ClickForMessage("Ok"), Text("Sys_OperationFaild") + " " + Text("Sys_CarIdExists"));
+              }));
+    EXPECT_EQ(notices, (CStringArray{"? 2 1 A", "2 1 A", "1 1 Bus", "3 1 A_5"}));
+    EXPECT_EQ(rear->pParent, nullptr);
+    EXPECT_EQ(Store().Devices().GetCount() + Store().Vehicles().GetCount(), 2);
+}
+
 TEST_F(AddDeviceDialog, AnUnknownKeyIsReportedAndAddsInstead) {
     EXPECT_EQ(1, Edit("Gone", [](Ui& ui) {
                   EXPECT_EQ(ui.Title(), Text("Sys_AddDvr"));
