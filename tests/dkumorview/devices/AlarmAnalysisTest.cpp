@@ -105,6 +105,7 @@ TEST_F(AlarmAnalysis, KeepsTheRecordersTextWholeCharacterByCharacter) {
         {gbk(Repeated("门", 33)), Repeated("门", 32)},
         {gbk("x" + Repeated("门", 33)), "x" + Repeated("门", 31)},
         {Repeated("门", 33), Repeated("门", 21)},
+        {gbk("门") + "\x81", "门\uFFFD"},  // a broken character keeps the quote that follows it
     };
     for (const auto& [sent, expected] : cases) {
         EXPECT_EQ(Members(WithAlarm(R"("ALARMTYPE":4,"ALARMNAME":")" + sent + '"'), {"Info"}), expected);
