@@ -160,10 +160,17 @@ TEST_F(DataStore, ADamagedFileIsReportedAndNeverOverwrittenUntilItIsMended) {
          {std::string(), std::string("[]"), std::string(100000, '['), sound.substr(0, sound.size() / 2), sound + "x"}) {
         ExpectDamaged(text);
     }
+    std::string tooManyChannels = R"("channels" : [)";
+    for (int channel = 0; channel <= 32; ++channel) {
+        tooManyChannels += channel < 32 ? R"("x", )" : R"("x"])";
+    }
     for (const auto& [from, to] : std::vector<std::pair<CString, CString>>{
              {R"("version" : 1)", R"("version" : 2)"},
              {R"("devices")", R"("devics")"},
              {R"("port" : 0)", R"("port" : "0")"},
+             {R"("port" : 0)", R"("port" : 2147483648)"},
+             {R"("key" : "Tram")", R"("key" : "Tram", "key" : "Train")"},
+             {R"("channels" : [])", tooManyChannels},
              {R"("parent" : "Bus")", R"("parent" : "Gone")"},
              {R"("key" : "Tram")", R"("key" : "Bus")"},
              {R"("key" : "City")", R"("parent" : "North", "key" : "City")"},
