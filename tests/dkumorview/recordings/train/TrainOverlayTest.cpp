@@ -73,6 +73,10 @@ TEST_F(TrainOverlay, ShortAndGarbledRecordsGiveTheFallbacks) {
     }
     CTrainRecordReader withoutFiles(data.Root() + "/");
     EXPECT_THAT(withoutFiles.Read("drivercode=9000002").values, testing::Contains("9000002"));
+
+    TemporaryFolder inUtf8;
+    inUtf8.Write("Data/driver.ini", "[config]\n9000002=王五\n");
+    EXPECT_THAT(CTrainRecordReader(inUtf8.Path() + "/").Read("drivercode=9000002").values, testing::Contains("王五"));
 }
 
 TEST_F(TrainOverlay, StoppingEmptiesTheRowsButTheLastValuesAndSignalComeBack) {
