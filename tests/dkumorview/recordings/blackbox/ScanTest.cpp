@@ -185,6 +185,17 @@ TEST(Fence, HoldsItsLeftAndLowerEdges) {
     }
 }
 
+TEST(Fence, FollowsSlantedEdges) {
+    const std::vector<SGpsPoint> diamond = {{10, 8}, {12, 10}, {10, 12}, {8, 10}};
+    // Just inside and just outside each edge, then the left and the right corner.
+    const std::pair<SGpsPoint, bool> cases[] = {
+        {{11, 9.1}, true},  {{11, 8.9}, false}, {{11, 10.9}, true}, {{11, 11.1}, false}, {{9, 10.9}, true},
+        {{9, 11.1}, false}, {{9, 9.1}, true},   {{9, 8.9}, false},  {{8, 10}, true},     {{12, 10}, false}};
+    for (const auto& [point, inside] : cases) {
+        EXPECT_EQ(IsPointInPolygon(point.longitude, point.latitude, &diamond), inside) << FormatAreaText({point});
+    }
+}
+
 TEST(Fence, IsReadUpToAFault) {
     const std::vector<SGpsPoint> two = {{10.5, -20.25}, {3, 4}};
     for (const char* text : {"(10.5,-20.25);(3,4);", "(10.5,-20.25),(3,4)", "(10.5,-20.25);(3,4);(5,6",
