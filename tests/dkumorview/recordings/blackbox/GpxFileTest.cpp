@@ -122,8 +122,10 @@ TEST(GpxTime, IsReadWithOrWithoutLeadingZeros) {
         SYSTEMTIME time;
         EXPECT_TRUE(GpxFile::ParseTime(text, time) && time == expected) << text;
     }
-    for (const char* text :
-         {"2025-13-05T07:04:09Z", "2025-03-05 07:04:09", "2025-03-05T07:60:00Z", "67560-3-5T7:4:9Z"}) {
+    SYSTEMTIME midnight;
+    EXPECT_TRUE(GpxFile::ParseTime("2024-03-05T24:00:00Z", midnight) && midnight.wHour == 24);
+    for (const char* text : {"2025-13-05T07:04:09Z", "2025-03-05 07:04:09", "2025-03-05T07:60:00Z",
+                             "2025-03-05T25:00:00Z", "67560-3-5T7:4:9Z"}) {
         SYSTEMTIME time = expected;
         EXPECT_TRUE(!GpxFile::ParseTime(text, time) && time == expected) << text;
     }
