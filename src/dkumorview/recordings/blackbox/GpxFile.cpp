@@ -66,6 +66,12 @@ const char* GetChildText(const TiXmlElement& parent, const char* name) {
     return child ? child->GetText() : nullptr;
 }
 
+/// By default the library squeezes the blanks of every text it reads, which would change a track's name. The setting
+/// is the library's own, so it is made once; nothing else here parses XML.
+void KeepBlanks() {
+    [[maybe_unused]] static const bool kept = (TiXmlBase::SetCondenseWhiteSpace(false), true);
+}
+
 int GetNumber(const CString& text, int index, char separator) {
     CString field;
     GpxFile::GetField(field, text.GetString(), index, separator);
@@ -116,6 +122,7 @@ bool GpxFile::Load(CString& name, std::vector<GpxTrackPoint>* points) const {
     if (!text || !points) {
         return false;
     }
+    KeepBlanks();
     TiXmlDocument document;
     document.Parse(text->c_str(), nullptr, TIXML_ENCODING_UTF8);
     const TiXmlHandle root = TiXmlHandle(&document).FirstChildElement("gpx");

@@ -52,7 +52,7 @@ TEST_F(Gpx, AnotherProgramReadsWhatWasWrittenUnderAGermanLocale) {
     Add(12, 90.1, 1);
     Add(13, 1, -INFINITY);
     Add(64, -33.25, 180);
-    const CString trackName = "公交 <7> & &#x1; \"x\"";
+    const CString trackName = " 公交  <7> & &#x1; \"x\" ";
     {
         UtcClock clock;
         const GermanLocale german;
