@@ -83,7 +83,7 @@ struct CIniDocument::SContents {
     std::string Key(const CString& name) const { return Escape(name, kKeySyntax, gbk); }
 
     /// Reading takes one pair of quotes off a value, and writing puts them back only round outer blanks. So a value
-    /// that still begins and ends with a quote has its first one escaped, or the next write would lose a pair.
+    /// that still begins and ends with a quote is escaped as a value that is set, or the next write would lose a pair.
     void KeepInnerQuotes() {
         CSimpleIniA::TNamesDepend sections;
         ini.GetAllSections(sections);
@@ -93,8 +93,7 @@ struct CIniDocument::SContents {
             for (const CSimpleIniA::Entry& key : keys) {
                 const std::string value = ini.GetValue(section.pItem, key.pItem, "");
                 if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
-                    const std::string escaped = FormatText("%%{%02X}", int{'"'}).Str() + value.substr(1);
-                    ini.SetValue(section.pItem, key.pItem, escaped.c_str());
+                    ini.SetValue(section.pItem, key.pItem, Escape(Unescape(value), kValueSyntax, gbk).c_str());
                 }
             }
         }
