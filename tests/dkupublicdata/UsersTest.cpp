@@ -107,6 +107,7 @@ TEST_F(Users, PointersAndTheLoginOutlastAReload) {
 
 TEST_F(Users, ADamagedFileNeverBecomesAFreshAdministrator) {
     users.GetData("admin")->SetKey("key");
+    users.Create("kim", "", {{"DvrClip", false}});
     const CString sound = data.ReadConfig("users.json");
     const CString protectedKey = sound.Mid(sound.Find("@"), sound.Find("\"", sound.Find("@")) - sound.Find("@"));
 
@@ -117,6 +118,8 @@ TEST_F(Users, ADamagedFileNeverBecomesAFreshAdministrator) {
              {protectedKey, "admin\\n"},
              {protectedKey, protectedKey.Left(protectedKey.GetLength() - 4)},
              {R"("admin")", R"("other")"},
+             {R"("administrator" : false)", R"("administrator" : true)"},
+             {R"("granted" : 0)", R"("granted" : 1)"},
          }) {
         CString text = sound;
         ASSERT_EQ(text.Replace(from, to), 1);
@@ -128,6 +131,47 @@ TEST_F(Users, ADamagedFileNeverBecomesAFreshAdministrator) {
     CFile::Remove(secretPath);
     ExpectLoginRefusedAndFileKept();
     EXPECT_FALSE(CFile::Exists(secretPath));
+}
+
+TEST_F(Users, AFileOfTheOlderFormKeepsItsUsersAndIsSealedAtOnce) {
+    const auto user = [](const char* name, const char* key, bool administrator, const char* permissions) {
+        return FormatText(R"({"name": "%s", "key": "%s", "administrator": %s, "permissions": [%s]})", name,
+                          *ProtectKey(CString(name) + "\n" + key), administrator ? "true" : "false", permissions);
+    };
+    data.WriteConfig("users.json", FormatText(R"({"version": 1, "users": [%s, %s]})", user("admin", "root", true, ""),
+                                              user("kim", "sesame", false, R"({"key": "DvrClip", "granted": 1})"))
+                                       .Str());
+    data.Restart();
+    EXPECT_THAT(GetDamagedFiles(), ElementsAre());
+    ASSERT_EQ(LoginLocal("kim", "sesame"), ELoginResult::kAccepted);
+    EXPECT_TRUE(Store().GetUserPermission("DvrClip", ""));
+    EXPECT_FALSE(Store().GetUserPermission("DvrPlayback", ""));
+    EXPECT_EQ(LoginLocal("admin", "root"), ELoginResult::kAccepted);
+
+    CString sealed = data.ReadConfig("users.json");
+    EXPECT_THAT(sealed.Str(), HasSubstr(R"("version" : 2)"));
+    ASSERT_EQ(sealed.Replace(R"("administrator" : false)", R"("administrator" : true)"), 1);
+    data.WriteConfig("users.json", sealed.Str());
+    ExpectLoginRefusedAndFileKept();
+}
+
+TEST_F(Users, ADeletedUserLeavesNoRememberedLoginForTheNextOfThatName) {
+    const auto keyFile = [](const CString& name) { return Settings().GetPathUser({name}) + "data.dat"; };
+    for (const char* name : {"kim", "lee"}) {
+        users.Create(name, "key");
+        CFile::CreateFolder(Settings().GetPathUser({name}));
+        ASSERT_TRUE(CFile::Replace(keyFile(name), ProtectKey("key")->Str()));
+    }
+    Settings().SetIniDataUser("System", "User", "lee");
+
+    ASSERT_TRUE(users.Delete("kim"));
+    EXPECT_FALSE(CFile::Exists(keyFile("kim")));
+    EXPECT_TRUE(CFile::Exists(keyFile("lee")));
+    EXPECT_EQ(Settings().GetIniData("System", "User", ""), "lee");
+
+    ASSERT_TRUE(users.Delete("lee"));
+    EXPECT_FALSE(CFile::Exists(keyFile("lee")));
+    EXPECT_EQ(Settings().GetIniData("System", "User", ""), "");
 }
 
 TEST_F(Users, ACloudLoginGainsNothingOfTheLocalUserOfThatName) {

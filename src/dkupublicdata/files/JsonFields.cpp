@@ -12,7 +12,7 @@ constexpr int kDeepestNesting = 16;
 
 }  // namespace
 
-Json::Value ParseVersioned(const std::string& text, int version) {
+Json::Value ParseJson(const std::string& text) {
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
     builder["stackLimit"] = kDeepestNesting;
@@ -22,6 +22,11 @@ Json::Value ParseVersioned(const std::string& text, int version) {
     if (!reader->parse(text.data(), text.data() + text.size(), &root, &problem)) {
         throw CDamagedData(problem);
     }
+    return root;
+}
+
+Json::Value ParseVersioned(const std::string& text, int version) {
+    const Json::Value root = ParseJson(text);
     std::int32_t found = 0;
     ReadMember(root, "version", found);
     Require(found == version, "its version is unknown");

@@ -15,6 +15,8 @@
 //
 // A field that is absent keeps its value; one of the wrong type throws `CDamagedData`.
 
+/// The root value of a JSON text; throws for anything else.
+Json::Value ParseJson(const std::string& text);
 /// The root object of a file of this version; throws for anything else.
 Json::Value ParseVersioned(const std::string& text, int version);
 std::string WriteVersioned(Json::Value root, int version);

@@ -1,6 +1,10 @@
 #include "dkupublicdata/users/DataUserManager.h"
 
+#include <array>
+
+#include "classlib/File.h"
 #include "dkupublicdata/files/JsonFields.h"
+#include "dkupublicdata/settings/DataEnvironment.h"
 #include "dkupublicdata/users/KeyProtection.h"
 
 template <class Visit>
@@ -12,31 +16,44 @@ void VisitFields(SDataUserPermission& entry, Visit visit) {
 
 namespace {
 
-constexpr int kVersion = 1;
+/// Role and rights are sealed together with the key.
+constexpr int kVersion = 2;
+/// Only the key was sealed, together with the name. Such a file is read as it stands and sealed again at once, so that
+/// an installation and its backups from before keep their users.
+constexpr int kKeyOnlyVersion = 1;
+
+/// What the file shows of a user in the clear.
+constexpr std::array kSealedMembers = {"name", "administrator", "permissions"};
 
 std::vector<CDataUserPermission> NewInstallation() {
     return {{"admin", "", kUserAdministrator}};
 }
 
-/// A key is protected together with its user's name. So an empty key is protected too, and no key can be blanked or
-/// handed to another user by an edit of the file.
+/// How a file of the older form protects a key together with its user's name. So an empty key is protected too, and
+/// no key can be blanked or handed to another user by an edit of the file.
 CString KeyPrefix(const CString& name) {
     return name + "\n";
 }
 
-CDataUserPermission ParseUser(const Json::Value& object) {
+Json::Value DescribeUser(const CDataUserPermission& user) {
+    Json::Value object(Json::objectValue);
+    object["name"] = ToJson(user.GetUserNameA());
+    object["administrator"] = user.GetPermissionType() == kUserAdministrator;
+    Json::Value& permissions = object["permissions"] = Json::arrayValue;
+    for (const SDataUserPermission* entry : user) {
+        permissions.append(ToJson(*entry));
+    }
+    return object;
+}
+
+/// The user that the object describes, with this key.
+CDataUserPermission MakeUser(const Json::Value& object, const CString& key) {
     CString name;
-    CString protectedKey;
     bool administrator = false;
     ReadMember(object, "name", name);
-    ReadMember(object, "key", protectedKey);
     ReadMember(object, "administrator", administrator);
-    const CString named = UnprotectKey(protectedKey).value_or("");
-    Require(!name.IsEmpty() && IsProtectedKey(protectedKey) && named.Find(KeyPrefix(name)) == 0,
-            "a key cannot be unprotected");
-
-    CDataUserPermission user(name, named.Mid(KeyPrefix(name).GetLength()),
-                             administrator ? kUserAdministrator : kUserOrdinary);
+    Require(!name.IsEmpty(), "a name is empty");
+    CDataUserPermission user(name, key, administrator ? kUserAdministrator : kUserOrdinary);
     for (const Json::Value& element : RequireList(object, "permissions")) {
         SDataUserPermission entry;
         FromJson(element, entry);
@@ -45,21 +62,64 @@ CDataUserPermission ParseUser(const Json::Value& object) {
     return user;
 }
 
+/// The protected text, opened; throws when it is not protected or cannot be opened.
+CString OpenProtected(const Json::Value& object) {
+    CString text;
+    ReadMember(object, "key", text);
+    const std::optional<CString> opened = IsProtectedKey(text) ? UnprotectKey(text) : std::nullopt;
+    Require(opened.has_value(), "a key cannot be unprotected");
+    return *opened;
+}
+
+/// The key is sealed in a text that repeats what the object shows in the clear.
+CDataUserPermission ParseSealedUser(const Json::Value& object) {
+    const Json::Value sealed = ParseVersioned(OpenProtected(object).Str(), kVersion);
+    for (const char* member : kSealedMembers) {
+        Require(object[member] == sealed[member], "a user differs from what was sealed");
+    }
+    CString key;
+    ReadMember(sealed, "key", key);
+    return MakeUser(object, key);
+}
+
+CDataUserPermission ParseKeyOnlyUser(const Json::Value& object) {
+    CString name;
+    ReadMember(object, "name", name);
+    const CString named = OpenProtected(object);
+    Require(named.Find(KeyPrefix(name)) == 0, "a key belongs to another user");
+    return MakeUser(object, named.Mid(KeyPrefix(name).GetLength()));
+}
+
 template <class Users>
 auto FindByName(Users& users, const CString& name) {
     return std::find_if(users.begin(), users.end(), [&](const auto& user) { return user.GetUserNameA() == name; });
 }
 
-std::vector<CDataUserPermission> ParseUsers(const std::string& text) {
-    const Json::Value root = ParseVersioned(text, kVersion);
+/// `isKeyOnly` tells whether the file has the older form.
+std::vector<CDataUserPermission> ParseUsers(const std::string& text, bool& isKeyOnly) {
+    const Json::Value root = ParseJson(text);
+    std::int32_t version = 0;
+    ReadMember(root, "version", version);
+    Require(version == kVersion || version == kKeyOnlyVersion, "its version is unknown");
+    isKeyOnly = version == kKeyOnlyVersion;
     std::vector<CDataUserPermission> users;
     for (const Json::Value& object : RequireList(root, "users")) {
-        const CDataUserPermission user = ParseUser(object);
+        const CDataUserPermission user = isKeyOnly ? ParseKeyOnlyUser(object) : ParseSealedUser(object);
         Require(FindByName(users, user.GetUserNameA()) == users.end(), "a name is taken");
         users.push_back(user);
     }
     Require(!users.empty(), "it holds no user");
     return users;
+}
+
+/// A new user of the same name must not be offered this one's key, nor be taken for the last one who logged in.
+bool ForgetLogin(const CString& name) {
+    CDataEnvironment& environment = *CDataEnvironment::GetData();
+    if (!CFile::Remove(environment.GetPathUser({name}) + CDataUserManager::kRememberedKeyFile)) {
+        return false;
+    }
+    const auto& [section, key] = CDataUserManager::kLastUserSetting;
+    return environment.GetIniData(section, key, "") != name || environment.SetIniDataUser(section, key, "");
 }
 
 }  // namespace
@@ -104,7 +164,7 @@ bool CDataUserManager::Delete(const CString& name) {
     }
     const std::vector<CDataUserPermission*> before = m_table;
     std::erase(m_table, user);
-    if (m_table.empty() || !Write()) {
+    if (m_table.empty() || !ForgetLogin(name) || !Write()) {
         m_table = before;
         return false;
     }
@@ -114,12 +174,18 @@ bool CDataUserManager::Delete(const CString& name) {
 bool CDataUserManager::Read(const CString& path) {
     m_path = path;
     std::vector<CDataUserPermission> users;
-    if (ReadDataFile(path, [&](const std::string& text) { users = ParseUsers(text); }) == EReadResult::kMissing) {
+    bool isKeyOnly = false;
+    const EReadResult result =
+        ReadDataFile(path, [&](const std::string& text) { users = ParseUsers(text, isKeyOnly); });
+    if (result == EReadResult::kMissing) {
         users = NewInstallation();
     }
     m_table.clear();
     for (const CDataUserPermission& user : users) {
         m_table.push_back(Keep(user));
+    }
+    if (result == EReadResult::kRead && isKeyOnly && !Write()) {
+        TRACE("the users could not be sealed again");
     }
     return !IsDamaged();
 }
@@ -127,18 +193,15 @@ bool CDataUserManager::Read(const CString& path) {
 bool CDataUserManager::Write() const {
     Json::Value root;
     for (const CDataUserPermission* user : m_table) {
-        const std::optional<CString> protectedKey = ProtectKey(KeyPrefix(user->m_name) + user->m_key);
-        if (!protectedKey) {
+        Json::Value object = DescribeUser(*user);
+        Json::Value sealed = object;
+        sealed["key"] = ToJson(user->m_key);
+        const std::optional<CString> seal = ProtectKey(WriteVersioned(std::move(sealed), kVersion));
+        if (!seal) {
             return false;
         }
-        Json::Value& object = root["users"].append(Json::objectValue);
-        object["name"] = ToJson(user->m_name);
-        object["key"] = ToJson(*protectedKey);
-        object["administrator"] = user->m_type == kUserAdministrator;
-        Json::Value& permissions = object["permissions"] = Json::arrayValue;
-        for (const SDataUserPermission* entry : *user) {
-            permissions.append(ToJson(*entry));
-        }
+        object["key"] = ToJson(*seal);
+        root["users"].append(std::move(object));
     }
     return !m_path.IsEmpty() && WriteDataFile(m_path, WriteVersioned(std::move(root), kVersion));
 }

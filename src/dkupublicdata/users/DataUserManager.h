@@ -12,6 +12,10 @@ class CDataUserManager {
 public:
     /// The store reads its users from this file in the configuration folder.
     static constexpr const char* kFileName = "users.json";
+    /// In a user's folder: the key that the login offers next time.
+    static constexpr const char* kRememberedKeyFile = "data.dat";
+    /// The section and key of the setting that names the last local user who logged in.
+    static constexpr std::pair<const char*, const char*> kLastUserSetting = {"System", "User"};
 
     CDataUserManager();
     CDataUserManager(const CDataUserManager&) = delete;
@@ -25,11 +29,14 @@ public:
     /// Adds an ordinary user and writes the table. Null, with nothing changed, when the name is empty or taken or the
     /// write fails.
     CDataUserPermission* Create(const CString& name, const CString& key, const PermissionList& permissions = {});
-    /// False, with nothing changed, for an administrator, an unknown name or a failed write.
+    /// Also forgets the user's remembered key and, when it names them, the last user who logged in. False for an
+    /// administrator, an unknown name or a failed write, and then the user stays, though the login may be forgotten.
     bool Delete(const CString& name);
 
-    /// Reads the table from the file that changes are written to from now on. False when it is damaged or holds a key
-    /// that cannot be unprotected: the table is then empty, so nobody can log in.
+    /// Reads the table from the file that changes are written to from now on. False when it is damaged, holds a key
+    /// that cannot be unprotected or shows a role or rights other than those sealed with the key: the table is then
+    /// empty, so nobody can log in. A file of the older form, whose role and rights were not sealed, is written again
+    /// in the sealed form at once.
     bool Read(const CString& path);
     bool IsDamaged() const { return m_table.empty(); }
 

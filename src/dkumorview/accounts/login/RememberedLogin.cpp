@@ -2,22 +2,25 @@
 
 #include "classlib/File.h"
 #include "dkupublicdata/services/FSystemApi.h"
+#include "dkupublicdata/users/DataUserManager.h"
 #include "dkupublicdata/users/KeyProtection.h"
 
 namespace {
 
 CString GetKeyFile(const SLogin& login) {
-    return CDataEnvironment::GetData()->GetPathUser(login) + "data.dat";
+    return CDataEnvironment::GetData()->GetPathUser(login) + CDataUserManager::kRememberedKeyFile;
 }
 
 }  // namespace
 
 CString ReadLastUser() {
-    return CDataEnvironment::GetData()->GetIniData("System", "User", "");
+    const auto& [section, key] = CDataUserManager::kLastUserSetting;
+    return CDataEnvironment::GetData()->GetIniData(section, key, "");
 }
 
 bool RememberLocalLogin(const CString& user, const CString& key) {
-    const bool userStored = CDataEnvironment::GetData()->SetIniDataUser("System", "User", user);
+    const auto& [section, setting] = CDataUserManager::kLastUserSetting;
+    const bool userStored = CDataEnvironment::GetData()->SetIniDataUser(section, setting, user);
     return WriteRememberedKey({user}, key) && userStored;
 }
 
