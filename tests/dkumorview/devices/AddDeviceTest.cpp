@@ -229,22 +229,61 @@ TEST_F(AddDeviceDialog, ReportsAKeyThatIsTakenWhileItSaves) {
               }));
 }
 
-TEST_F(AddDeviceDialog, AVehicleTakenWhileKeysChangeLeavesTheRemovalsDoneAndNoLinkToTheOldVehicle) {
-    SDataCarInfo* bus = AddVehicle("Bus");
-    const SDataDeviceInfo* rear = AddDevice("Rear", bus);
-    AddDevice("A", bus, 6);
-    afterNotice = [this] {
-        if (notices.back() == "1 1 Bus") {
-            AddVehicle("Coach");
-        }
+TEST_F(AddDeviceDialog, AKeyChangeThatTheStoreRefusesPutsEverythingBackAndLetsTheUserTryAgain) {
+    const struct {
+        const char* takenAfter;  ///< the notice after which someone else takes the new key
+        Action take;
+        const char* reason;
+        CStringArray notices;
+    } cases[] = {
+        {"1 1 Bus",
+         [] { AddVehicle("Coach"); },
+         "Sys_CarIdExists",
+         {"? 2 1 A", "2 1 A", "1 1 Bus", "1 0 Bus", "2 0 A"}},
+        {"1 0 Coach",
+         [] { AddDevice("B", nullptr); },
+         "Sys_IdExists",
+         {"? 2 1 A", "2 1 A", "1 1 Bus", "1 0 Coach", "1 1 Coach", "1 0 Bus", "2 0 A"}},
     };
-    EXPECT_EQ(0, Edit("A", [](Ui& ui) {
-                  Fill(ui, {{"CarId", "Coach"}, {"DvrId", "B"}, {"ChannelCount", "5"}});
-                  EXPECT_EQ(ui.ClickForMessage("Ok"), Text("Sys_OperationFaild") + " " + Text("Sys_CarIdExists"));
-              }));
-    EXPECT_EQ(notices, (CStringArray{"? 2 1 A", "2 1 A", "1 1 Bus", "3 1 A_5"}));
-    EXPECT_EQ(rear->pParent, nullptr);
-    EXPECT_EQ(Store().Devices().GetCount() + Store().Vehicles().GetCount(), 2);
+    SDataGroupInfo* north = AddGroup("North");
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.reason);
+        Store().Devices().Delete();
+        Store().Vehicles().Delete();
+        notices.clear();
+        SDataCarInfo* bus = AddVehicle("Bus", north);
+        bus->nCarParam2 = 22;
+        AddDevice("Rear", bus);
+        AddDevice("A", bus, 6)->strName = "Front";
+        afterNotice = [&] {
+            if (notices.back() == test.takenAfter) {
+                test.take();
+            }
+        };
+
+        EXPECT_EQ(1, Edit("A", [&](Ui& ui) {
+                      Fill(ui, {{"CarId", "Coach"}, {"DvrId", "B"}, {"ChannelCount", "5"}});
+                      EXPECT_EQ(ui.ClickForMessage("Ok"), Text("Sys_OperationFaild") + " " + Text(test.reason));
+                      afterNotice = [] {};
+                      EXPECT_EQ(notices, test.notices);
+
+                      bus = Store().Vehicles().GetData("Bus");
+                      const SDataDeviceInfo* front = Store().Devices().GetData("A");
+                      const SDataDeviceInfo* rear = Store().Devices().GetData("Rear");
+                      ASSERT_TRUE(bus && front && rear);
+                      EXPECT_EQ(std::tie(bus->pParent, bus->pDevice, bus->nCarParam2), std::tuple(north, rear, 22));
+                      EXPECT_EQ(std::tie(front->pParent, rear->pParent), std::tie(bus, bus));
+                      EXPECT_EQ(std::tie(front->strName, front->nChannelCount), std::tuple("Front", 6));
+
+                      Fill(ui, {{"CarId", "Van"}, {"DvrId", "C"}});
+                      ui.Click("Ok");
+                  }));
+        const SDataCarInfo* van = Store().Vehicles().GetData("Van");
+        ASSERT_TRUE(van && Store().Devices().GetData("C"));
+        EXPECT_EQ(Store().Devices().GetData("C")->pParent, van);
+        EXPECT_EQ(Store().Devices().GetData("Rear")->pParent, van);
+        EXPECT_EQ(Store().Vehicles().GetData("Bus"), nullptr);
+    }
 }
 
 TEST_F(AddDeviceDialog, AnUnknownKeyIsReportedAndAddsInstead) {

@@ -101,6 +101,24 @@ SDeviceProblem DescribeFailure(CDeviceWriter::EResult result) {
                                                              : TakenProblem("Sys_IdExists", "DvrId");
 }
 
+/// What a key change takes out of the store, as it was, with the links that the store cannot restore itself.
+struct CDeviceWriter::SRemoved {
+    SDataDeviceInfo device;
+    SDataCarInfo vehicle;
+    CString mainDeviceKey;  ///< the vehicle's device when it is another one; empty for none
+    CStringArray otherDeviceKeys;
+
+    /// The vehicle takes over the other recorders of the one that was removed.
+    void HandOver(CKuDataInfo& store, SDataCarInfo& heir) const {
+        for (const CString& key : otherDeviceKeys) {
+            if (SDataDeviceInfo* other = store.Devices().GetData(key)) {
+                other->pParent = &heir;
+            }
+        }
+        heir.pDevice = mainDeviceKey.IsEmpty() ? nullptr : store.Devices().GetData(mainDeviceKey);
+    }
+};
+
 CDeviceWriter::CDeviceWriter() {
     CDataCarInfo::InitData(m_vehicle);
     CDataDeviceInfo::InitData(m_device);
@@ -112,13 +130,17 @@ CDeviceWriter::EResult CDeviceWriter::Add(CKuDataInfo& store, const SDeviceForm&
         return EResult::kVehicleRefused;
     }
     store.DataChange(kDataVehicle, kCmdAdd, form.vehicleKey);
-    return AddDevice(store, form, *vehicle);
+    if (!AddDevice(store, form, *vehicle)) {
+        return EResult::kDeviceRefused;
+    }
+    store.DataChange(kDataDevice, kCmdAdd, form.deviceKey);
+    return EResult::kWritten;
 }
 
-CDeviceWriter::EResult CDeviceWriter::Edit(CKuDataInfo& store, const SDeviceForm& form, SDataDeviceInfo& edited) {
-    auto& vehicle = static_cast<SDataCarInfo&>(*edited.pParent);
-    const bool keepsKeys = form.deviceKey == edited.strSid && form.vehicleKey == vehicle.strSid;
-    if (!store.DataChangeBefore(kDataDevice, keepsKeys ? kCmdModify : kCmdDelete, edited.strSid)) {
+CDeviceWriter::EResult CDeviceWriter::Edit(CKuDataInfo& store, const SDeviceForm& form, SDataDeviceInfo*& edited) {
+    auto& vehicle = static_cast<SDataCarInfo&>(*edited->pParent);
+    const bool keepsKeys = form.deviceKey == edited->strSid && form.vehicleKey == vehicle.strSid;
+    if (!store.DataChangeBefore(kDataDevice, keepsKeys ? kCmdModify : kCmdDelete, edited->strSid)) {
         return EResult::kVetoed;
     }
     if (!keepsKeys) {
@@ -126,41 +148,69 @@ CDeviceWriter::EResult CDeviceWriter::Edit(CKuDataInfo& store, const SDeviceForm
     }
     ApplyForm(form, vehicle);
     store.DataChange(kDataVehicle, kCmdModify, form.vehicleKey);
-    ApplyForm(form, edited);
+    ApplyForm(form, *edited);
     store.DataChange(kDataDevice, kCmdModify, form.deviceKey);
     return EResult::kWritten;
 }
 
-CDeviceWriter::EResult CDeviceWriter::Replace(CKuDataInfo& store, const SDeviceForm& form,
-                                              const SDataDeviceInfo& edited) {
-    m_device = edited;
-    m_vehicle = static_cast<const SDataCarInfo&>(*edited.pParent);
-    const CString oldKey = edited.strSid;
-    const int oldChannelCount = edited.nChannelCount;
-    SDataDeviceInfo* const otherMainDevice = m_vehicle.pDevice == &edited ? nullptr : m_vehicle.pDevice;
-    m_vehicle.pDevice = nullptr;
-    std::vector<SDataDeviceInfo*> otherDevices;
-    std::ranges::copy_if(store.Devices(), std::back_inserter(otherDevices), [&](const SDataDeviceInfo* device) {
-        return device != &edited && device->pParent == edited.pParent;
-    });
+CDeviceWriter::EResult CDeviceWriter::Replace(CKuDataInfo& store, const SDeviceForm& form, SDataDeviceInfo*& edited) {
+    SRemoved removed{*edited, static_cast<const SDataCarInfo&>(*edited->pParent), {}, {}};
+    if (removed.vehicle.pDevice && removed.vehicle.pDevice != edited) {
+        removed.mainDeviceKey = removed.vehicle.pDevice->strSid;
+    }
+    removed.vehicle.pDevice = nullptr;
+    for (const SDataDeviceInfo* device : store.Devices()) {
+        if (device != edited && device->pParent == edited->pParent) {
+            removed.otherDeviceKeys.push_back(device->strSid);
+        }
+    }
+    m_device = removed.device;
+    m_vehicle = removed.vehicle;
+    const CString& oldKey = removed.device.strSid;
 
+    edited = nullptr;
     store.Devices().DeleteData(oldKey);
     store.DataChange(kDataDevice, kCmdDelete, oldKey);
-    store.Vehicles().DeleteData(m_vehicle.strSid);
-    store.DataChange(kDataVehicle, kCmdDelete, m_vehicle.strSid);
+    store.Vehicles().DeleteData(removed.vehicle.strSid);
+    store.DataChange(kDataVehicle, kCmdDelete, removed.vehicle.strSid);
 
     SDataCarInfo* vehicle = AddVehicle(store, form);
-    if (vehicle) {
-        vehicle->pDevice = otherMainDevice;
-        for (SDataDeviceInfo* device : otherDevices) {
-            device->pParent = vehicle;
-        }
-        store.DataChange(kDataVehicle, kCmdAdd, form.vehicleKey);
+    if (!vehicle) {
+        edited = PutBack(store, removed);
+        return EResult::kVehicleRefused;
     }
-    for (int channel = oldChannelCount - 1; channel >= LeadingInt(form.channelCount); --channel) {
+    removed.HandOver(store, *vehicle);
+    store.DataChange(kDataVehicle, kCmdAdd, form.vehicleKey);
+    // An observer may have taken the vehicle away meanwhile.
+    vehicle = store.Vehicles().GetData(form.vehicleKey);
+    if (!vehicle || !AddDevice(store, form, *vehicle)) {
+        if (store.Vehicles().DeleteData(form.vehicleKey)) {
+            store.DataChange(kDataVehicle, kCmdDelete, form.vehicleKey);
+        }
+        edited = PutBack(store, removed);
+        return EResult::kDeviceRefused;
+    }
+    for (int channel = removed.device.nChannelCount - 1; channel >= LeadingInt(form.channelCount); --channel) {
         store.DataChange(kDataChannel, kCmdDelete, MakeChannelKey(oldKey, channel));
     }
-    return vehicle ? AddDevice(store, form, *vehicle) : EResult::kVehicleRefused;
+    store.DataChange(kDataDevice, kCmdAdd, form.deviceKey);
+    return EResult::kWritten;
+}
+
+SDataDeviceInfo* CDeviceWriter::PutBack(CKuDataInfo& store, SRemoved& removed) {
+    SDataCarInfo* vehicle = store.Vehicles().AddData(removed.vehicle);
+    if (!vehicle) {
+        return nullptr;
+    }
+    removed.HandOver(store, *vehicle);
+    removed.device.pParent = vehicle;
+    const bool isBack = store.Devices().AddData(removed.device) != nullptr;
+    store.DataChange(kDataVehicle, kCmdAdd, removed.vehicle.strSid);
+    if (!isBack) {
+        return nullptr;
+    }
+    store.DataChange(kDataDevice, kCmdAdd, removed.device.strSid);
+    return store.Devices().GetData(removed.device.strSid);
 }
 
 SDataCarInfo* CDeviceWriter::AddVehicle(CKuDataInfo& store, const SDeviceForm& form) {
@@ -169,13 +219,9 @@ SDataCarInfo* CDeviceWriter::AddVehicle(CKuDataInfo& store, const SDeviceForm& f
     return store.Vehicles().AddData(m_vehicle);
 }
 
-CDeviceWriter::EResult CDeviceWriter::AddDevice(CKuDataInfo& store, const SDeviceForm& form, SDataCarInfo& vehicle) {
+bool CDeviceWriter::AddDevice(CKuDataInfo& store, const SDeviceForm& form, SDataCarInfo& vehicle) {
     SetKey(m_device, form.deviceKey);
     ApplyForm(form, m_device);
     m_device.pParent = &vehicle;
-    if (!store.Devices().AddData(m_device)) {
-        return EResult::kDeviceRefused;
-    }
-    store.DataChange(kDataDevice, kCmdAdd, form.deviceKey);
-    return EResult::kWritten;
+    return store.Devices().AddData(m_device) != nullptr;
 }

@@ -42,17 +42,23 @@ public:
     CDeviceWriter();
 
     EResult Add(CKuDataInfo& store, const SDeviceForm& form);
-    /// When the form changes a key, the recorder and its vehicle are replaced and pointers to them end.
-    EResult Edit(CKuDataInfo& store, const SDeviceForm& form, SDataDeviceInfo& edited);
+    /// When the form changes a key, the recorder and its vehicle are replaced and pointers to them end. When the store
+    /// then refuses a new record, the old ones are put back with their links, and `edited` points to the recorder
+    /// again. `edited` is null afterwards when there is no recorder left to edit.
+    EResult Edit(CKuDataInfo& store, const SDeviceForm& form, SDataDeviceInfo*& edited);
 
     /// The records as they were last handed to the tables.
     const SDataCarInfo& GetVehicle() const { return m_vehicle; }
     const SDataDeviceInfo& GetDevice() const { return m_device; }
 
 private:
-    EResult Replace(CKuDataInfo& store, const SDeviceForm& form, const SDataDeviceInfo& edited);
+    struct SRemoved;
+
+    EResult Replace(CKuDataInfo& store, const SDeviceForm& form, SDataDeviceInfo*& edited);
+    static SDataDeviceInfo* PutBack(CKuDataInfo& store, SRemoved& removed);
+    /// These store the working records without a notice; null or false when the table refuses them.
     SDataCarInfo* AddVehicle(CKuDataInfo& store, const SDeviceForm& form);
-    EResult AddDevice(CKuDataInfo& store, const SDeviceForm& form, SDataCarInfo& vehicle);
+    bool AddDevice(CKuDataInfo& store, const SDeviceForm& form, SDataCarInfo& vehicle);
 
     SDataCarInfo m_vehicle;
     SDataDeviceInfo m_device;

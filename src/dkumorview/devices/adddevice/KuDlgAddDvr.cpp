@@ -181,12 +181,14 @@ void CKuDlgAddDvr::CheckAndSave() {
         Report(*problem);
         return;
     }
-    const EResult result = m_edited ? m_writer.Edit(*m_store, form, *m_edited) : m_writer.Add(*m_store, form);
+    const bool isEdit = m_edited != nullptr;
+    const EResult result = isEdit ? m_writer.Edit(*m_store, form, m_edited) : m_writer.Add(*m_store, form);
     m_isSaved = result == EResult::kWritten;
     if (!m_isSaved) {
         Report(DescribeFailure(result));
     }
-    if (result != EResult::kVetoed) {
+    // An edit that the store refused has put the recorder back, so the user may try again.
+    if (m_isSaved || !isEdit || !m_edited) {
         m_edited = nullptr;
         Close();
     }
