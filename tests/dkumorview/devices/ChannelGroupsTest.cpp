@@ -98,6 +98,19 @@ TEST_F(ChannelGroups, AssigningNeedsARecorderAndAsksForTheFirstGroup) {
     EXPECT_THAT(MemberKeys("Doors"), IsEmpty());
 }
 
+TEST_F(ChannelGroups, OnlyTheGroupOfTheKeyIsFoundOrAdded) {
+    // The next group that the table numbers itself would get the key "2", which is taken.
+    AddChannelGroup("2");
+    SDataChannelGroup* doors = AddChannelGroup("Doors", {"D_1_0"});
+    EXPECT_EQ(FindOrAddGroup(groups, ""), nullptr);
+    EXPECT_EQ(FindOrAddGroup(groups, "Doors"), doors);
+    const SDataChannelGroup* added = FindOrAddGroup(groups, "Rear");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(std::tie(added->strSid, added->strName), std::tie("Rear", "Rear"));
+    EXPECT_EQ(groups.GetCount(), 3);
+    EXPECT_THAT(MemberKeys("Doors"), ElementsAre("D_1_0"));
+}
+
 TEST_F(ChannelGroups, ANewGroupNeedsANameThatIsNoKeyYet) {
     AddChannelGroup("Doors");
     CString name;

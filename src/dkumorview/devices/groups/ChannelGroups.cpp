@@ -58,15 +58,18 @@ bool IsInAnyGroup(const CDataChannelGroup& groups, const CString& channelKey) {
         groups, [&](const SDataChannelGroup* group) { return group->pItems->GetData(channelKey) != nullptr; });
 }
 
-SDataChannelGroup& FindOrAddGroup(CDataChannelGroup& groups, const CString& key) {
+SDataChannelGroup* FindOrAddGroup(CDataChannelGroup& groups, const CString& key) {
+    // The table would give the empty key a text of its own, and so fill a group that nobody asked for.
+    if (key.IsEmpty()) {
+        return nullptr;
+    }
     if (SDataChannelGroup* stored = groups.GetData(key)) {
-        return *stored;
+        return stored;
     }
     SDataChannelGroup group;
     CDataChannelGroup::InitData(group);
     group.strSid = group.strName = key;
-    groups.AddData(group);
-    return *groups.GetDataByIndex(groups.GetCount() - 1);
+    return groups.AddData(group) ? groups.GetData(key) : nullptr;
 }
 
 void AddMember(CDataChannelGroup& groups, const CString& groupKey, const SDataTreeItem& channel) {
@@ -76,11 +79,15 @@ void AddMember(CDataChannelGroup& groups, const CString& groupKey, const SDataTr
     groups.AddItem(groupKey, member);
 }
 
-void StoreGroup(CDataChannelGroup& groups, const CString& key, const CString& name, const TreeItems& members) {
-    SDataChannelGroup& group = FindOrAddGroup(groups, groups.GetData(key) ? key : MakeUnusedKey(groups));
-    group.strName = name;
-    group.pItems->Delete();
-    for (const SDataTreeItem& member : members) {
-        AddMember(groups, group.strSid, member);
+bool StoreGroup(CDataChannelGroup& groups, const CString& key, const CString& name, const TreeItems& members) {
+    SDataChannelGroup* group = FindOrAddGroup(groups, groups.GetData(key) ? key : MakeUnusedKey(groups));
+    if (!group) {
+        return false;
     }
+    group->strName = name;
+    group->pItems->Delete();
+    for (const SDataTreeItem& member : members) {
+        AddMember(groups, group->strSid, member);
+    }
+    return true;
 }

@@ -14,9 +14,11 @@ TreeItems GetNodeChannels(CKuDataInfo& store, EKuNodeKind kind, const CString& k
 TreeItems GetMembers(const SDataChannelGroup& group);
 bool IsInAnyGroup(const CDataChannelGroup& groups, const CString& channelKey);
 
-/// The group with that key; a missing one is added, without members and with its key as its name.
-SDataChannelGroup& FindOrAddGroup(CDataChannelGroup& groups, const CString& key);
+/// The group with that key; a missing one is added, without members and with its key as its name. Null for the empty
+/// key and when the table refuses the group.
+SDataChannelGroup* FindOrAddGroup(CDataChannelGroup& groups, const CString& key);
 /// Appends the channel, unless it is a member already.
 void AddMember(CDataChannelGroup& groups, const CString& groupKey, const SDataTreeItem& channel);
-/// Replaces a group's name and members. When the key names no group, a new one gets a key of its own.
-void StoreGroup(CDataChannelGroup& groups, const CString& key, const CString& name, const TreeItems& members);
+/// Replaces a group's name and members. When the key names no group, a new one gets a key of its own. False, with
+/// nothing changed, when the group cannot be added.
+bool StoreGroup(CDataChannelGroup& groups, const CString& key, const CString& name, const TreeItems& members);

@@ -11,8 +11,8 @@ CString CKuDlgAddChGroup::GetName() const {
     return GetEditText(m_nameBox);
 }
 
-void CKuDlgAddChGroup::AddGroup(const CString& name) {
-    FindOrAddGroup(CKuDataInfo::GetData()->ChannelGroups(), name);
+bool CKuDlgAddChGroup::AddGroup(const CString& name) {
+    return FindOrAddGroup(CKuDataInfo::GetData()->ChannelGroups(), name) != nullptr;
 }
 
 int CKuDlgAddChGroup::CreateElement(IThemeElement* parent) {
@@ -39,7 +39,10 @@ void CKuDlgAddChGroup::OnAdd() {
         ShowThemeMessageBox(FormatText("%s %s", GetThemeText(problem), GetThemeText("Sys_ChannelGroup")));
         return;
     }
-    AddGroup(name);
+    if (!AddGroup(name)) {
+        ShowThemeMessageBox(GetThemeText("Sys_OperationFaild"));
+        return;
+    }
     *m_name = name;
     CloseWith(kConfirmed);
 }

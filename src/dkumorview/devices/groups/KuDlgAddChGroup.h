@@ -9,7 +9,8 @@ public:
     int ShowModal(CString* name);
     /// The text in the name box, not the element's name.
     CString GetName() const;
-    static void AddGroup(const CString& name);
+    /// False when the store refuses the group.
+    static bool AddGroup(const CString& name);
 
 private:
     int CreateElement(IThemeElement* parent) override;

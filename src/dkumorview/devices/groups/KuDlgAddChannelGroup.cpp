@@ -26,8 +26,9 @@ int CKuDlgAddChannelGroup::CreateElement(IThemeElement* parent) {
 int CKuDlgAddChannelGroup::OnEvent(IThemeEvent* event) {
     CThemeWindowBase::OnEvent(event);
     const CString source = event->GetSourceName();
-    if (source == "Ok") {
-        SaveChannels();
+    if (source == "Ok" && !SaveChannels()) {
+        ShowThemeMessageBox(GetThemeText("Sys_OperationFaild"));
+    } else if (source == "Ok") {
         ShowThemeMessageBox(GetThemeText("Sys_OperationOk"));
         CloseWith(kConfirmed);
     } else if (source == "Cancel") {
@@ -65,14 +66,18 @@ void CKuDlgAddChannelGroup::FillChannels() {
     }
 }
 
-void CKuDlgAddChannelGroup::SaveChannels() {
+bool CKuDlgAddChannelGroup::SaveChannels() {
     CDataChannelGroup& groups = m_store->ChannelGroups();
-    const SDataChannelGroup& group = FindOrAddGroup(groups, GetGroupKey());
+    const SDataChannelGroup* group = FindOrAddGroup(groups, GetGroupKey());
+    if (!group) {
+        return false;
+    }
     for (const SDataTreeItem& channel : m_channels) {
         if (m_channelList->GetItemCheck(channel.strKey)) {
-            AddMember(groups, group.strSid, channel);
+            AddMember(groups, group->strSid, channel);
         } else {
-            group.pItems->DeleteData(channel.strKey);
+            group->pItems->DeleteData(channel.strKey);
         }
     }
+    return true;
 }

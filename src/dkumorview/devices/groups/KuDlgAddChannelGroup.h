@@ -20,7 +20,8 @@ private:
     void ShowGroupName();
     CString GetGroupKey() const { return m_groupBox->GetLBText(m_groupBox->GetCurSel()); }
     void FillChannels();
-    void SaveChannels();
+    /// False, with nothing changed, when there is no group to fill.
+    bool SaveChannels();
 
     CString m_deviceKey;
     CKuDataInfo* m_store = CKuDataInfo::GetData();

@@ -61,6 +61,9 @@ void CKuDlgChannelGroupEdit::OnOk() {
         ShowThemeMessageBox(problem);
         return;
     }
-    StoreGroup(m_store->ChannelGroups(), m_groupKey, name, m_channels.GetRows());
+    if (!StoreGroup(m_store->ChannelGroups(), m_groupKey, name, m_channels.GetRows())) {
+        ShowThemeMessageBox(GetThemeText("Sys_OperationFaild"));
+        return;
+    }
     CloseWith(kConfirmed);
 }
