@@ -13,6 +13,7 @@
 #include "dkupublicdata/files/DataFile.h"
 #include "dkupublicdata/settings/DataEnvironment.h"
 #include "dkupublicdata/store/KuDataInfo.h"
+#include "dkupublicdata/users/KeyProtection.h"
 #include "dkupublicdata/users/Login.h"
 
 namespace {
@@ -49,6 +50,7 @@ void RemoveInterruptedWrites(const CString& folder) {
 
 void ReadEverything() {
     ForgetDamage();
+    ForgetSecret();
     CKuDataInfo::GetData()->ReadData();
     Logout();
 }

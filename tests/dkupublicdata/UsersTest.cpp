@@ -227,6 +227,8 @@ TEST_F(Users, ProtectedKeysComeBackOnlyUnalteredAndUnderTheSameSecret) {
     EXPECT_EQ(UnprotectKey("@Protected1@"), std::nullopt);
 
     CFile::Remove(secretPath);
+    EXPECT_EQ(UnprotectKey(text), "密 sesame") << "the secret is read once";
+    data.Restart();
     EXPECT_TRUE(ProtectKey("makes another secret"));
     EXPECT_EQ(UnprotectKey(text), std::nullopt);
 }

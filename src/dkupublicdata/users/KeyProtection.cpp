@@ -21,12 +21,14 @@ enum class EIfMissing { kFail, kCreate };
 
 std::mutex g_secretMutex;
 
-std::optional<Bytes> GetSecret(EIfMissing ifMissing) {
-    if (sodium_init() < 0) {
-        return std::nullopt;
-    }
-    const CString path = CDataEnvironment::GetData()->GetPathSecret() + kSecretFileName;
-    const std::lock_guard lock(g_secretMutex);
+/// The secret of the folder that it came from, read once; see `ForgetSecret`.
+struct SKnownSecret {
+    CString path;
+    Bytes secret;
+};
+std::optional<SKnownSecret> g_known;
+
+std::optional<Bytes> ReadSecret(const CString& path, EIfMissing ifMissing) {
     if (ifMissing == EIfMissing::kCreate && IsMissing(path)) {
         std::string secret(crypto_secretbox_KEYBYTES, '\0');
         randombytes_buf(secret.data(), secret.size());
@@ -39,6 +41,22 @@ std::optional<Bytes> GetSecret(EIfMissing ifMissing) {
         return std::nullopt;
     }
     return Bytes(secret.begin(), secret.end());
+}
+
+std::optional<Bytes> GetSecret(EIfMissing ifMissing) {
+    if (sodium_init() < 0) {
+        return std::nullopt;
+    }
+    const CString path = CDataEnvironment::GetData()->GetPathSecret() + kSecretFileName;
+    const std::lock_guard lock(g_secretMutex);
+    if (!g_known || g_known->path != path) {
+        const std::optional<Bytes> secret = ReadSecret(path, ifMissing);
+        if (!secret) {
+            return std::nullopt;
+        }
+        g_known = SKnownSecret{path, *secret};
+    }
+    return g_known->secret;
 }
 
 CString ToBase64(const Bytes& bytes) {
@@ -90,6 +108,11 @@ std::optional<CString> UnprotectKey(const CString& text) {
         return std::nullopt;
     }
     return std::string(plain.begin(), plain.end());
+}
+
+void ForgetSecret() {
+    const std::lock_guard lock(g_secretMutex);
+    g_known.reset();
 }
 
 bool IsProtectedKey(const CString& text) {

@@ -5,7 +5,8 @@
 #include "classlib/CString.h"
 
 // Keys as they are stored: encrypted and authenticated under a random secret of the operating-system user, which is
-// made on first use and kept in a file of mode 0600 outside the configuration folder.
+// made on first use and kept in a file of mode 0600 outside the configuration folder. The secret is read once, when it
+// is first needed, and kept until `ForgetSecret`.
 
 /// The secret's file in `CDataEnvironment::GetPathSecret`.
 inline constexpr const char* kSecretFileName = "secret.key";
@@ -19,3 +20,6 @@ std::optional<CString> ProtectKey(const CString& key);
 std::optional<CString> UnprotectKey(const CString& text);
 
 bool IsProtectedKey(const CString& text);
+
+/// Has the secret read again when it is next needed; for opening and closing the data library.
+void ForgetSecret();
