@@ -43,14 +43,6 @@ void CThemeControlBase::SetTemplate(IThemeTemplateControl* controlTemplate) {
     OnTemplateChanged(previous.Get(), controlTemplate);
 }
 
-IDVRObject* CThemeControlBase::GetObjectProperty() {
-    return CThemeElementBase::GetObjectProperty();
-}
-
-void CThemeControlBase::SetObjectProperty(IDVRObject* object) {
-    CThemeElementBase::SetObjectProperty(object);
-}
-
 void CThemeControlBase::OnTemplateChanged(IThemeTemplateControl*, IThemeTemplateControl*) {
     UpdateLayout();
 }

@@ -13,8 +13,10 @@ public:
     /// True moves the keyboard focus here, also before the window is shown, unless the control is not focusable.
     void SetIsFocused(bool focused) override;
     void SetTemplate(IThemeTemplateControl* controlTemplate) override;
-    IDVRObject* GetObjectProperty() override;
-    void SetObjectProperty(IDVRObject* object) override;
+    /// The control's object, "ControlObject"; the element's, "ObjectProperty", is reached through
+    /// `IThemeElementFramework`.
+    IDVRObject* GetObjectProperty() & override { return GetControlObject(); }
+    void SetObjectProperty(IDVRObject* object) & override { SetControlObject(object); }
     void OnTemplateChanged(IThemeTemplateControl* previous, IThemeTemplateControl* current) override;
 };
 

@@ -153,6 +153,7 @@ IThemeResource* CThemeElementBase::FindResourceA(const char* key, int flags) {
 }
 
 DEFINE_PROPERTY(CThemeElementBase, IDVRObject*, ObjectProperty);
+DEFINE_PROPERTY(CThemeElementBase, IDVRObject*, ControlObject);
 
 void CThemeElementBase::SetVisibility(VisibilityType visibility) {
     IThemeElement::SetVisibility(visibility);

@@ -30,7 +30,7 @@ public:
     /// Hidden and collapsed take effect at once, whatever the notices.
     void SetVisibility(VisibilityType visibility) override;
     /// An object that the element holds a reference to for its user, registered as "ObjectProperty".
-    THEME_OBJECT_PROPERTY(IDVRObject*, ObjectProperty, override);
+    THEME_PROPERTY(IDVRObject*, ObjectProperty, nullptr, override);
 
     int InitElement() override;
     int LoadConfig(IDVRStream* node) override;
@@ -63,8 +63,8 @@ public:
     int FireMouseEvent(int code);
     /// The element's area in its own coordinates.
     CRect GetThemeClientRect();
-    /// Whether the element is made of a markup file of its own: a panel or a window.
-    virtual bool IsMarkupRoot() { return false; }
+    /// Stores the pointer of "ObjectProperty" alone: no reference is taken or given back, and nobody is told.
+    virtual void SetBaseValue1(IDVRObject* object) { m_valueObjectProperty = object; }
 
 protected:
     /// A new element with one reference for the caller; null when no element class has that name.
@@ -77,6 +77,17 @@ protected:
     virtual IThemeData* OnCreateThemeData();
     virtual void OnStyleChanged(IThemeStyle* previous, IThemeStyle* current);
     virtual int OnReadPropertyItem(IDVRStream* node, IDVRProperty* property, const char* name);
+
+public:
+    /// Stores the pointer of "ControlObject" alone, as `SetBaseValue1` does for the element's.
+    virtual void SetBaseValue2(IDVRObject* object) { m_valueControlObject = object; }
+    /// The object behind `IThemeControl::GetObjectProperty` and `SetObjectProperty`, registered as "ControlObject":
+    /// a property of its own beside the element's, with its own notice.
+    THEME_PROPERTY(IDVRObject*, ControlObject, nullptr);
+    /// Whether the element is made of a markup file of its own: a panel or a window.
+    virtual bool IsMarkupRoot() { return false; }
+
+protected:
     /// Lays the children's widgets out anew; called once after loading and after each later change of the children.
     virtual void OnChildrenChanged() {}
 

@@ -11,8 +11,10 @@ public:
     THEME_OBJECT_PROPERTY(IThemeBrush*, Background);
     THEME_OBJECT_PROPERTY(IThemeBrush*, BorderBrush);
     THEME_OBJECT_PROPERTY(IThemeBrush*, Foreground);
-    IDVRObject* GetObjectProperty() override = 0;
-    void SetObjectProperty(IDVRObject* object) override = 0;
+    /// An object that the control holds a reference to for its user, apart from the element's of the same names:
+    /// the `&` keeps this pair from taking the place of that one.
+    virtual IDVRObject* GetObjectProperty() & = 0;
+    virtual void SetObjectProperty(IDVRObject* object) & = 0;
     THEME_PROPERTY(CRect, BorderThickness, {});
     THEME_PROPERTY(CRect, Padding, {});
     THEME_PROPERTY(CString, FontFamily, {});

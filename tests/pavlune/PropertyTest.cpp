@@ -31,12 +31,13 @@ std::set<CString> PropertyNames(IDVRPropertyHost& host) {
 using Properties = UiTest;
 
 TEST_F(Properties, AWindowAndAPanelEachHaveTheirOwnSet) {
-    // Besides those of the interfaces, every element has the framework's "ObjectProperty".
+    // Besides those of the interfaces, every element has the framework's "ObjectProperty" and "ControlObject".
     ProbeWindow window;
     ProbePanel panel;
-    EXPECT_EQ(PropertyNames(window).size(), 54U + 1);
-    EXPECT_EQ(PropertyNames(panel).size(), 40U + 1);
+    EXPECT_EQ(PropertyNames(window).size(), 54U + 2);
+    EXPECT_EQ(PropertyNames(panel).size(), 40U + 2);
     EXPECT_NE(panel.FindProperty("ObjectProperty"), nullptr);
+    EXPECT_NE(panel.FindProperty("ControlObject"), nullptr);
     EXPECT_EQ(window.FindProperty("ConfigSource"), nullptr);
     EXPECT_EQ(panel.FindProperty("Title"), nullptr);
     EXPECT_EQ(panel.FindProperty("width"), nullptr);
@@ -138,14 +139,45 @@ TEST_F(Properties, AnObjectValuedPropertyHoldsExactlyOneReference) {
         window.FindProperty("Title")->SetObject(MakeThemeBrush(0).Get());
         EXPECT_EQ(window.GetTitle(), nullptr);
         window.FindProperty("Content")->SetObject(title.Get());
-        window.SetObjectProperty(title.Get());
-        window.SetObjectProperty(title.Get());
-        EXPECT_EQ(title->GetRefCount(), 3);
-        EXPECT_EQ(window.FindProperty("ObjectProperty")->GetObject(), title.Get());
-        EXPECT_EQ(window.notices,
-                  (CStringArray{"Title", "Title", "Title", "Content", "ObjectProperty", "ObjectProperty"}));
+        window.FindProperty("Content")->SetObject(title.Get());
+        EXPECT_EQ(title->GetRefCount(), 2);
+        EXPECT_EQ(window.notices, (CStringArray{"Title", "Title", "Title", "Content", "Content"}));
     }
     EXPECT_EQ(title->GetRefCount(), 1);
+}
+
+TEST_F(Properties, TheElementAndTheControlEachHoldAnObjectOfTheirOwn) {
+    const CRef<IThemeString> first = CreateThemeString("first");
+    const CRef<IThemeString> second = CreateThemeString("second");
+    {
+        WatchedWindow window;
+        IThemeElementFramework& element = window;
+        IThemeControl& control = window;
+        // Each setter has a guard of its own: one may set the other while it tells the host.
+        window.onNotice = [&] {
+            if (window.notices.size() == 1) {
+                control.SetObjectProperty(second.Get());
+            }
+        };
+        element.SetObjectProperty(first.Get());
+        EXPECT_EQ(window.notices, (CStringArray{"ObjectProperty", "ControlObject"}));
+        control.SetObjectProperty(second.Get());
+        EXPECT_EQ(element.GetObjectProperty(), first.Get());
+        EXPECT_EQ(window.FindProperty("ObjectProperty")->GetObject(), first.Get());
+        EXPECT_EQ(window.FindProperty("ControlObject")->GetObject(), second.Get());
+        EXPECT_EQ(std::tuple(first->GetRefCount(), second->GetRefCount()), std::tuple(2, 2));
+
+        // The plain stores count no reference and tell nobody.
+        window.notices.clear();
+        window.SetBaseValue1(second.Get());
+        EXPECT_EQ(std::tuple(element.GetObjectProperty(), control.GetObjectProperty()),
+                  std::tuple(second.Get(), second.Get()));
+        window.SetBaseValue2(first.Get());
+        EXPECT_EQ(std::tuple(element.GetObjectProperty(), control.GetObjectProperty()),
+                  std::tuple(second.Get(), first.Get()));
+        EXPECT_TRUE(window.notices.empty());
+    }
+    EXPECT_EQ(std::tuple(first->GetRefCount(), second->GetRefCount()), std::tuple(1, 1));
 }
 
 }  // namespace

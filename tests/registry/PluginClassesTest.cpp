@@ -82,15 +82,16 @@ TEST(PluginClasses, AreListedInOrderAndEachIsCreatedByItsName) {
         EXPECT_EQ(window != nullptr, kind == kWindow) << name;
         EXPECT_EQ(panel != nullptr, kind == kPanel) << name;
         // What the markup and the caller give a window or panel is not there before it is shown. Its properties are
-        // those of its interfaces, 54 for a window and 40 for a panel, and the framework's "ObjectProperty".
+        // those of its interfaces, 54 for a window and 40 for a panel, and the framework's "ObjectProperty" and
+        // "ControlObject".
         if (window) {
-            EXPECT_EQ(window->GetPropertyCount(), 54 + 1) << name;
+            EXPECT_EQ(window->GetPropertyCount(), 54 + 2) << name;
             EXPECT_EQ(window->GetConfigFile(), "") << name;
             EXPECT_EQ(window->GetTitle(), nullptr) << name;
             EXPECT_EQ(window->GetContent(), nullptr) << name;
         }
         if (panel) {
-            EXPECT_EQ(panel->GetPropertyCount(), 40 + 1) << name;
+            EXPECT_EQ(panel->GetPropertyCount(), 40 + 2) << name;
             EXPECT_EQ(panel->GetConfigSource(), "") << name;
             EXPECT_EQ(panel->GetContent(), nullptr) << name;
         }

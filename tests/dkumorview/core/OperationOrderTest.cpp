@@ -130,6 +130,25 @@ TEST(OperationOrder, OfTheElementAndWindowInterfaces) {
                                  SLOT(IThemeWindow, Close, 39), SLOT(IThemeWindow, DragMove, 42)});
 }
 
+TEST(OperationOrder, OfTheElementBaseOwnOperations) {
+    // Reaches the protected ones.
+    struct Slots : CThemeElementBase {
+        static void Expect() {
+            using ByName = IThemeElement* (CThemeElementBase::*)(const char*);
+            using ByNode = IThemeElement* (CThemeElementBase::*)(IDVRStream*);
+            ExpectSlots("CThemeElementBase",
+                        {SLOT(Slots, SetBaseValue1, 0),
+                         {"InstanceObject", 1, TableIndex(static_cast<ByName>(&Slots::InstanceObject))},
+                         {"InstanceObject", 2, TableIndex(static_cast<ByNode>(&Slots::InstanceObject))},
+                         SLOT(Slots, OnReadPropertys, 3),
+                         SLOT(Slots, OnReadContent, 4),
+                         SLOT(Slots, OnCreateThemeData, 5),
+                         SLOT(Slots, OnStyleChanged, 6)});
+        }
+    };
+    Slots::Expect();
+}
+
 TEST(OperationOrder, OfTheEventsAfterThoseOfEveryEvent) {
     // Receivers read an event's code from the first operation of its class.
     ExpectSlots("CThemeEventMouse", {SLOT(IThemeEvent, GetSource, 0), SLOT(CThemeEventMouse, GetCode, 10)});
