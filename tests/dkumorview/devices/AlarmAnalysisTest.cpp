@@ -188,6 +188,16 @@ TEST_F(AlarmAnalysis, DescribesEachTypeOfAMobileRecorderUnderAnyLocale) {
     }
 }
 
+TEST_F(AlarmAnalysis, SignsAnAccelerationByItsSixteenthBitAlone) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {0x0000, "0.0"}, {0x8000, "-0.0"}, {0x8001, "-0.1"}, {0x7fff, "3276.7"}, {0xffff, "-3276.7"}, {0x18005, "-0.5"},
+    };
+    for (const auto& [value, shown] : cases) {
+        const std::string info = Members(FromVehicle({16, 0, 0, 0, value, 20}), {"Info"});
+        EXPECT_EQ(info.substr(0, info.find(')') + 1), std::string("X ") + shown + " (-2.0 to +2.0)") << value;
+    }
+}
+
 TEST_F(AlarmAnalysis, SpeaksTheUsersLanguageAndUnits) {
     UseLanguage("zh");
     Settings().SetIniDataUser("Unit", "Speed", 1);

@@ -112,10 +112,11 @@ CString FormatVoltageAlarmText(const SMdvrAlarmData& alarm) {
 /// The message has one value and one limit, which stand for every axis.
 CString FormatGSensorAxisText(const SMdvrAlarmData& alarm, const char* axisKey) {
     constexpr int kSignBit = 0x8000;
-    const int magnitude = alarm.nSetValue1 & (kSignBit - 1);
+    // Negated as a number with a point, so that a magnitude of 0 with the sign shows as "-0.0".
+    const float magnitude = FromTenths(alarm.nSetValue1 & (kSignBit - 1));
     const float limit = FromTenths(alarm.nSetValue2);
     return FormatText(GetThemeText(axisKey, "FX方向：%.1f (范围-%.1f - +%.1f) "),
-                      FromTenths(alarm.nSetValue1 & kSignBit ? -magnitude : magnitude), limit, limit);
+                      alarm.nSetValue1 & kSignBit ? -magnitude : magnitude, limit, limit);
 }
 
 CString FormatGSensorAlarmText(const SMdvrAlarmData& alarm) {
