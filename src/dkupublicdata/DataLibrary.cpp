@@ -51,6 +51,7 @@ void RemoveInterruptedWrites(const CString& folder) {
 void ReadEverything() {
     ForgetDamage();
     ForgetSecret();
+    CheckSecret();
     CKuDataInfo::GetData()->ReadData();
     Logout();
 }

@@ -28,6 +28,8 @@ enum class EOpenResult {
 /// Writes nothing. Forgets all data, the login, the store's observers and what the host supplied, and unlocks.
 void CloseDataLibrary();
 
-/// The paths of the store, user, patrol and alarm files that could not be read when they were last tried. Their data
-/// is missing and they are never overwritten. The alarm file is per client user, so ask again after a login.
+/// The paths of the store, user, patrol and alarm files and the secret that could not be read when they were last
+/// tried. Their data is missing and they are never overwritten. A file that cannot be read without a secret that is
+/// missing or wrong is not listed, the secret is, and neither is overwritten. The alarm file is per client user, so ask
+/// again after a login.
 CStringArray GetDamagedFiles();

@@ -7,6 +7,7 @@
 
 #include "DKuPublicView/ThemeApiEx.h"
 #include "dkumorview/include/IKuDlgLogin1.h"
+#include "dkupublicdata/users/KeyProtection.h"
 #include "kumain/frame/Host.h"
 #include "kumain/frame/MainWindow.h"
 
@@ -15,13 +16,17 @@ namespace {
 /// Tells the user about the damaged files that are not among those reported already.
 void ReportDamagedFiles(std::set<CString>& reported) {
     CString files;
+    CString advice;
     for (const CString& file : GetDamagedFiles()) {
         if (reported.insert(file).second) {
             files += "\n" + file;
         }
+        if (file.Str().ends_with(std::string("/") + kSecretFileName)) {
+            advice = "\n\n" + GetThemeText("Host_DamagedSecret");
+        }
     }
     if (!files.IsEmpty()) {
-        ShowThemeMessageBox(GetThemeText("Host_DamagedFiles") + "\n" + files);
+        ShowThemeMessageBox(GetThemeText("Host_DamagedFiles") + "\n" + files + advice);
     }
 }
 

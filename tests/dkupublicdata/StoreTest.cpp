@@ -174,7 +174,7 @@ TEST_F(DataStore, ADamagedFileIsReportedAndNeverOverwrittenUntilItIsMended) {
              {R"("parent" : "Bus")", R"("parent" : "Gone")"},
              {R"("key" : "Tram")", R"("key" : "Bus")"},
              {R"("key" : "City")", R"("parent" : "North", "key" : "City")"},
-             {"@Protected1@", "@Protected1@AAAA"},
+             {"@Protected2@", "@Protected2@AAAA"},
          }) {
         CString text = sound;
         ASSERT_EQ(text.Replace(from, to), 1) << from;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <numeric>
 #include <set>
 
 #include "dkupublicdata/users/KeyProtection.h"
@@ -23,10 +24,12 @@ class Server : public IServerLoginVerifier {
 
 class Users : public ::testing::Test {
 protected:
-    void ExpectLoginRefusedAndFileKept() {
+    /// The file at fault is users.json unless another is named.
+    void ExpectLoginRefusedAndFileKept(CString atFault = {}) {
         const std::string file = data.ReadConfig("users.json");
         data.Restart();
-        EXPECT_THAT(GetDamagedFiles(), ElementsAre(data.ConfigPath("users.json"))) << file;
+        EXPECT_THAT(GetDamagedFiles(), ElementsAre(atFault.IsEmpty() ? data.ConfigPath("users.json") : atFault))
+            << file;
         EXPECT_EQ(LoginLocal("admin", ""), ELoginResult::kUsersDamaged);
         EXPECT_EQ(users.GetData("admin"), nullptr);
         EXPECT_EQ(users.Create("admin", ""), nullptr);
@@ -129,7 +132,8 @@ TEST_F(Users, ADamagedFileNeverBecomesAFreshAdministrator) {
 
     data.WriteConfig("users.json", sound.Str());
     CFile::Remove(secretPath);
-    ExpectLoginRefusedAndFileKept();
+    ExpectLoginRefusedAndFileKept(secretPath);
+    EXPECT_FALSE(ProtectKey("under a new secret"));
     EXPECT_FALSE(CFile::Exists(secretPath));
 }
 
@@ -231,6 +235,13 @@ TEST_F(Users, ProtectedKeysComeBackOnlyUnalteredAndUnderTheSameSecret) {
     data.Restart();
     EXPECT_TRUE(ProtectKey("makes another secret"));
     EXPECT_EQ(UnprotectKey(text), std::nullopt);
+
+    // A text in the form that did not name its secret, under the secret of the bytes 0 to 31.
+    std::string counting(32, '\0');
+    std::iota(counting.begin(), counting.end(), 0);
+    ASSERT_TRUE(CFile::Replace(secretPath, counting));
+    data.Restart();
+    EXPECT_EQ(UnprotectKey("@Protected1@ZGVmZ2hpamtsbW5vcHFyc3R1dnd4eXp7DBnIhtYVbzFdanVGewAtlW3V_elR07c"), "old key");
 }
 
 }  // namespace

@@ -1,8 +1,43 @@
+#include <random>
+
 #include "classlib/File.h"
+#include "dkupublicdata/users/KeyProtection.h"
 #include "kumain/Client.h"
 #include "uisupport/UiTest.h"
 
 using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+using Damage = std::function<std::string(std::string)>;
+
+std::string Truncated(std::string bytes) {
+    return bytes.substr(0, bytes.size() / 2);
+}
+
+/// Changes one bit of the byte before each of the texts.
+Damage BitFlippedBefore(const CStringArray& texts) {
+    return [texts](std::string bytes) {
+        for (const CString& text : texts) {
+            bytes.at(bytes.find(text.Str()) - 1) ^= 1;
+        }
+        return bytes;
+    };
+}
+
+std::string Garbage(const std::string&) {
+    std::mt19937 random(15);
+    std::string bytes(64, '\0');
+    std::generate(bytes.begin(), bytes.end(), [&] { return static_cast<char>(random()); });
+    return bytes;
+}
+
+std::string Emptied(const std::string&) {
+    return {};
+}
+
+}  // namespace
 
 class Client : public UiTest {
 protected:
@@ -53,4 +88,44 @@ TEST_F(Client, NamesADamagedFileAndLeavesItAlone) {
     Run({}, {ReadMessage(message), cancelLogin});
     EXPECT_THAT(message.Str(), HasSubstr(data.ConfigPath("store.json").Str()));
     EXPECT_EQ(data.ReadConfig("store.json"), "{ torn");
+}
+
+TEST_F(Client, NamesEachDamagedFileSaysWhatToDoAndOverwritesNone) {
+    ASSERT_TRUE(Store().Users().GetData("admin")->SetKey("key"));
+    AddDevice("D1", AddVehicle("Bus1"))->strPassword = "password";
+    ASSERT_TRUE(Store().WriteData());
+    const CString secret = Settings().GetPathSecret() + kSecretFileName;
+    const CStringArray files = {secret, data.ConfigPath("users.json"), data.ConfigPath("store.json")};
+    std::map<CString, std::string> sound;
+    for (const CString& file : files) {
+        sound[file] = CFile::ReadAll(file).value();
+    }
+    const auto isSaved = [&] { return ProtectKey("new").has_value() && Store().WriteData(); };
+
+    struct SCase {
+        CString file;
+        Damage damage;
+        const char* advice;
+    };
+    const SCase cases[] = {
+        {secret, Truncated, "Host_DamagedSecret"},
+        {secret, BitFlippedBefore({sound[secret].substr(1)}), "Host_DamagedSecret"},
+        {secret, Garbage, "Host_DamagedSecret"},
+        {secret, Emptied, "Host_DamagedSecret"},
+    };
+    for (const SCase& test : cases) {
+        const std::string damaged = test.damage(sound[test.file]);
+        for (const CString& file : files) {
+            ASSERT_TRUE(CFile::Replace(file, file == test.file ? damaged : sound[file]));
+        }
+        message.Empty();
+        Run({}, {ReadMessage(message), cancelLogin});
+        EXPECT_EQ(message, Text("Host_DamagedFiles") + "\n\n" + test.file + "\n\n" + Text(test.advice)) << test.file;
+
+        data.Restart();
+        EXPECT_FALSE(isSaved()) << test.file;
+        for (const CString& file : files) {
+            EXPECT_EQ(CFile::ReadAll(file), file == test.file ? damaged : sound[file]) << file;
+        }
+    }
 }

@@ -1,6 +1,8 @@
 #include "dkumorview/include/IKuDlgAddDvr.h"
 #include "dkumorview/include/IKuDlgWait.h"
+#include "dkupublicdata/users/KeyProtection.h"
 #include "hostsupport/ShownHost.h"
+#include "kumain/Client.h"
 #include "tour/Tour.h"
 
 TEST_F(Tour, MainWindow) {
@@ -39,4 +41,16 @@ TEST_F(Tour, Wait) {
         wait->CloseWait();
     };
     RunWindows([&] { wait->ShowWait("", ""); }, {capture}, true);
+}
+
+TEST_F(Tour, DamagedFilesAtStart) {
+    ASSERT_TRUE(Store().Users().GetData("admin")->SetKey("key"));
+    ASSERT_TRUE(CFile::Replace(Settings().GetPathSecret() + kSecretFileName, ""));
+    SOptions options = ParseOptions({}).value();
+    options.dataFolder = data.Root();
+    const Script report = [](Ui& box) {
+        CaptureExtra(box, "DamagedFiles");
+        box.Click("Ok");
+    };
+    RunWindows([&] { RunClient(options); }, {report, [](Ui& login) { login.Click("Cancel"); }});
 }

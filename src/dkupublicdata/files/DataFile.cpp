@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -14,23 +15,33 @@ namespace {
 
 std::mutex g_mutex;
 
-std::set<CString>& Damaged() {
-    static std::set<CString> paths;
+/// Each file that could not be read, with the file at fault: itself or the one that it could not be read without.
+std::map<CString, CString>& Damaged() {
+    static std::map<CString, CString> paths;
     return paths;
 }
 
-EReadResult TryRead(const CString& path, const std::function<void(const std::string&)>& parse) {
+struct SAttempt {
+    EReadResult result;
+    CString fileAtFault = {};
+};
+
+SAttempt TryRead(const CString& path, const std::function<void(const std::string&)>& parse) {
     if (IsMissing(path)) {
-        return EReadResult::kMissing;
+        return {EReadResult::kMissing};
     }
     try {
         const std::optional<std::string> bytes = CFile::ReadAll(path);
         Require(bytes.has_value(), "it cannot be read");
         parse(bytes.value());
-        return EReadResult::kRead;
+        return {EReadResult::kRead};
+    } catch (const CDamagedData& problem) {
+        const CString atFault = problem.GetFileAtFault().IsEmpty() ? path : problem.GetFileAtFault();
+        TRACE(path + " cannot be read: " + (atFault == path ? "" : atFault + " ") + problem.what());
+        return {EReadResult::kDamaged, ResolvePath(atFault)};
     } catch (const std::exception& problem) {
-        TRACE(path + " is damaged: " + problem.what());
-        return EReadResult::kDamaged;
+        TRACE(path + " cannot be read: " + problem.what());
+        return {EReadResult::kDamaged, ResolvePath(path)};
     }
 }
 
@@ -43,14 +54,15 @@ void Require(bool condition, const char* problem) {
 }
 
 EReadResult ReadDataFile(const CString& path, const std::function<void(const std::string&)>& parse) {
-    const EReadResult result = TryRead(path, parse);
+    const SAttempt attempt = TryRead(path, parse);
     const std::lock_guard lock(g_mutex);
-    if (result == EReadResult::kDamaged) {
-        Damaged().insert(ResolvePath(path));
+    if (attempt.result == EReadResult::kDamaged) {
+        Damaged()[ResolvePath(path)] = attempt.fileAtFault;
+        Damaged()[attempt.fileAtFault] = attempt.fileAtFault;
     } else {
         Damaged().erase(ResolvePath(path));
     }
-    return result;
+    return attempt.result;
 }
 
 bool WriteDataFile(const CString& path, std::string_view contents) {
@@ -72,7 +84,11 @@ bool IsDamaged(const CString& path) {
 
 CStringArray ListDamage() {
     const std::lock_guard lock(g_mutex);
-    return {Damaged().begin(), Damaged().end()};
+    std::set<CString> atFault;
+    for (const auto& [path, cause] : Damaged()) {
+        atFault.insert(cause);
+    }
+    return {atFault.begin(), atFault.end()};
 }
 
 void ForgetDamage() {

@@ -7,10 +7,17 @@
 
 // Inside the library: the rule that a file which could not be read is reported and never overwritten.
 
-/// Thrown by a parser, with what is wrong.
+/// Thrown by a parser, with what is wrong. The file at fault is the one being read, unless another is named: then
+/// that one counts as damaged and is reported, and the one being read is only kept from being overwritten.
 class CDamagedData : public std::runtime_error {
 public:
-    explicit CDamagedData(const CString& problem) : std::runtime_error(problem.Str()) {}
+    explicit CDamagedData(const CString& problem, const CString& fileAtFault = {})
+        : std::runtime_error(problem.Str()), m_fileAtFault(fileAtFault) {}
+
+    const CString& GetFileAtFault() const { return m_fileAtFault; }
+
+private:
+    CString m_fileAtFault;
 };
 
 /// Throws `CDamagedData` unless the condition holds.
@@ -28,6 +35,8 @@ bool WriteDataFile(const CString& path, std::string_view contents);
 /// True only when the file certainly is not there, unlike one in a folder that may not be searched.
 bool IsMissing(const CString& path);
 
+/// Also true for a file that could not be read because another is damaged.
 bool IsDamaged(const CString& path);
+/// The files at fault, sorted.
 CStringArray ListDamage();
 void ForgetDamage();

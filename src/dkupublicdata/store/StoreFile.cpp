@@ -25,9 +25,7 @@ Json::Value ToJson(const SPassword& password) {
 void FromJson(const Json::Value& json, SPassword& password) {
     CString text;
     ::FromJson(json, text);
-    const std::optional<CString> plain = UnprotectKey(text);
-    Require(plain.has_value(), "a password cannot be unprotected");
-    password.plain = plain.value();
+    password.plain = RequireUnprotected(text);
 }
 
 }  // namespace

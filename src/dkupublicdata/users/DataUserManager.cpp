@@ -66,9 +66,8 @@ CDataUserPermission MakeUser(const Json::Value& object, const CString& key) {
 CString OpenProtected(const Json::Value& object) {
     CString text;
     ReadMember(object, "key", text);
-    const std::optional<CString> opened = IsProtectedKey(text) ? UnprotectKey(text) : std::nullopt;
-    Require(opened.has_value(), "a key cannot be unprotected");
-    return *opened;
+    Require(IsProtectedKey(text), "a key is not protected");
+    return RequireUnprotected(text);
 }
 
 /// The key is sealed in a text that repeats what the object shows in the clear.

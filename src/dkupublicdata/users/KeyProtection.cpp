@@ -2,7 +2,10 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+#include <array>
 #include <mutex>
+#include <span>
 #include <vector>
 
 #include "classlib/File.h"
@@ -13,13 +16,26 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-constexpr std::string_view kPrefix = "@Protected1@";
+constexpr std::string_view kPrefix = "@Protected2@";
+/// The form of the texts that do not tell their secret. They are still read.
+constexpr std::string_view kUnnamedPrefix = "@Protected1@";
+static_assert(kPrefix.size() == kUnnamedPrefix.size());
 constexpr int kBase64 = sodium_base64_VARIANT_URLSAFE_NO_PADDING;
 constexpr std::size_t kOverhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+/// A protected text names its secret: enough of a hash to tell secrets apart, and nothing that helps to find one.
+constexpr std::size_t kSecretIdSize = 8;
+/// The name's own check, which tells an altered name from the name of another secret.
+constexpr std::size_t kCheckSize = 4;
+constexpr std::size_t kNameSize = kSecretIdSize + kCheckSize;
+constexpr std::string_view kNameContext = "names the secret";
 
 enum class EIfMissing { kFail, kCreate };
 
 std::mutex g_secretMutex;
+
+CString GetSecretPath() {
+    return CDataEnvironment::GetData()->GetPathSecret() + kSecretFileName;
+}
 
 /// The secret of the folder that it came from, read once; see `ForgetSecret`.
 struct SKnownSecret {
@@ -43,12 +59,16 @@ std::optional<Bytes> ReadSecret(const CString& path, EIfMissing ifMissing) {
     return Bytes(secret.begin(), secret.end());
 }
 
+/// Nothing while the secret counts as damaged: a key protected now could not be read once the right one is back.
 std::optional<Bytes> GetSecret(EIfMissing ifMissing) {
     if (sodium_init() < 0) {
         return std::nullopt;
     }
-    const CString path = CDataEnvironment::GetData()->GetPathSecret() + kSecretFileName;
+    const CString path = GetSecretPath();
     const std::lock_guard lock(g_secretMutex);
+    if (IsDamaged(path)) {
+        return std::nullopt;
+    }
     if (!g_known || g_known->path != path) {
         const std::optional<Bytes> secret = ReadSecret(path, ifMissing);
         if (!secret) {
@@ -57,6 +77,26 @@ std::optional<Bytes> GetSecret(EIfMissing ifMissing) {
         g_known = SKnownSecret{path, *secret};
     }
     return g_known->secret;
+}
+
+/// The first `size` bytes of a hash of the bytes under the key.
+Bytes Digest(std::span<const unsigned char> bytes, std::span<const unsigned char> key, std::size_t size) {
+    std::array<unsigned char, crypto_generichash_BYTES_MIN> hash{};
+    crypto_generichash(hash.data(), hash.size(), bytes.data(), bytes.size(), key.data(), key.size());
+    return Bytes(hash.begin(), hash.begin() + size);
+}
+
+Bytes GetName(const Bytes& secret) {
+    const auto* context = reinterpret_cast<const unsigned char*>(kNameContext.data());
+    Bytes name = Digest({context, kNameContext.size()}, secret, kSecretIdSize);
+    const Bytes check = Digest(name, {}, kCheckSize);
+    name.insert(name.end(), check.begin(), check.end());
+    return name;
+}
+
+bool IsName(std::span<const unsigned char> name) {
+    const Bytes check = Digest(name.first(kSecretIdSize), {}, kCheckSize);
+    return std::equal(check.begin(), check.end(), name.begin() + kSecretIdSize);
 }
 
 CString ToBase64(const Bytes& bytes) {
@@ -74,7 +114,45 @@ Bytes FromBase64(const CString& text) {
     return bytes;
 }
 
+struct SOpened {
+    std::optional<CString> key;
+    /// Why the secret, not the text, is at fault; empty when it is not.
+    const char* secretProblem = "";
+};
+
+SOpened Open(const CString& text) {
+    if (!IsProtectedKey(text)) {
+        return {text};
+    }
+    const Bytes sealed = FromBase64(text.Mid(kPrefix.size()));
+    const std::size_t nameSize = text.Str().starts_with(kPrefix) ? kNameSize : 0;
+    if (sealed.size() <= nameSize + kOverhead || (nameSize > 0 && !IsName({sealed.data(), nameSize}))) {
+        return {};
+    }
+    const std::optional<Bytes> secret = GetSecret(EIfMissing::kFail);
+    if (!secret) {
+        return {std::nullopt, IsMissing(GetSecretPath()) ? "is missing" : "is damaged"};
+    }
+    if (nameSize > 0 && !std::equal(sealed.begin(), sealed.begin() + nameSize, GetName(*secret).begin())) {
+        return {std::nullopt, "is not the secret that a key was protected under"};
+    }
+    Bytes plain(sealed.size() - nameSize - kOverhead);
+    const unsigned char* nonce = sealed.data() + nameSize;
+    if (crypto_secretbox_open_easy(plain.data(), nonce + crypto_secretbox_NONCEBYTES,
+                                   sealed.size() - nameSize - crypto_secretbox_NONCEBYTES, nonce,
+                                   secret->data()) != 0) {
+        return {};
+    }
+    return {std::string(plain.begin(), plain.end())};
+}
+
 }  // namespace
+
+void CheckSecret() {
+    ReadDataFile(GetSecretPath(), [](const std::string& secret) {
+        Require(secret.size() == crypto_secretbox_KEYBYTES, "it does not hold a secret of the right size");
+    });
+}
 
 std::optional<CString> ProtectKey(const CString& key) {
     if (key.IsEmpty()) {
@@ -85,29 +163,25 @@ std::optional<CString> ProtectKey(const CString& key) {
         return std::nullopt;
     }
     const Bytes plain(key.Str().begin(), key.Str().end());
-    Bytes sealed(kOverhead + plain.size());
-    unsigned char* nonce = sealed.data();
+    Bytes sealed = GetName(*secret);
+    sealed.resize(kNameSize + kOverhead + plain.size());
+    unsigned char* nonce = sealed.data() + kNameSize;
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
     crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, plain.data(), plain.size(), nonce, secret->data());
     return CString(kPrefix) + ToBase64(sealed);
 }
 
 std::optional<CString> UnprotectKey(const CString& text) {
-    if (!IsProtectedKey(text)) {
-        return text;
+    return Open(text).key;
+}
+
+CString RequireUnprotected(const CString& text) {
+    const SOpened opened = Open(text);
+    if (*opened.secretProblem != '\0') {
+        throw CDamagedData(opened.secretProblem, GetSecretPath());
     }
-    const std::optional<Bytes> secret = GetSecret(EIfMissing::kFail);
-    const Bytes sealed = FromBase64(text.Mid(kPrefix.size()));
-    if (!secret || sealed.size() <= kOverhead) {
-        return std::nullopt;
-    }
-    Bytes plain(sealed.size() - kOverhead);
-    const unsigned char* nonce = sealed.data();
-    if (crypto_secretbox_open_easy(plain.data(), nonce + crypto_secretbox_NONCEBYTES,
-                                   sealed.size() - crypto_secretbox_NONCEBYTES, nonce, secret->data()) != 0) {
-        return std::nullopt;
-    }
-    return std::string(plain.begin(), plain.end());
+    Require(opened.key.has_value(), "a protected key was altered");
+    return opened.key.value();
 }
 
 void ForgetSecret() {
@@ -116,5 +190,5 @@ void ForgetSecret() {
 }
 
 bool IsProtectedKey(const CString& text) {
-    return text.Str().starts_with(kPrefix);
+    return text.Str().starts_with(kPrefix) || text.Str().starts_with(kUnnamedPrefix);
 }
