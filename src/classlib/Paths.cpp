@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -36,6 +37,18 @@ CString GetXdgFolder(const char* variable, const char* inHome) {
     return folder.Left(1) == "/" ? folder : GetHomeFolder() + inHome;
 }
 
+bool IsSameFile(const char* path, const char* other) {
+    struct stat file {};
+    struct stat otherFile {};
+    return stat(path, &file) == 0 && stat(other, &otherFile) == 0 && file.st_dev == otherFile.st_dev &&
+           file.st_ino == otherFile.st_ino;
+}
+
+CStringArray& ProgramOptions() {
+    static CStringArray options;
+    return options;
+}
+
 }  // namespace
 
 CString ResolvePath(const CString& path) {
@@ -56,8 +69,23 @@ CString ResolvePath(const CString& path) {
 }
 
 CString GetProgramFile() {
+    constexpr const char* kRunning = "/proc/self/exe";
+    // The kernel names a file that has been replaced or removed after its path, as in "/usr/bin/KuMain (deleted)".
+    constexpr std::string_view kGone = " (deleted)";
     std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).string();
+    std::string path = std::filesystem::read_symlink(kRunning, error).string();
+    if (path.ends_with(kGone) && !IsSameFile(path.c_str(), kRunning)) {
+        path.resize(path.size() - kGone.size());
+    }
+    return path;
+}
+
+const CStringArray& GetProgramOptions() {
+    return ProgramOptions();
+}
+
+void SetProgramOptions(const CStringArray& options) {
+    ProgramOptions() = options;
 }
 
 CString GetLibraryFolder() {
@@ -75,4 +103,17 @@ CString GetUserConfigFolder() {
 
 CString GetUserDataFolder() {
     return GetXdgFolder("XDG_DATA_HOME", "/.local/share");
+}
+
+CStringArray GetSystemConfigFolders() {
+    CStringArray folders;
+    const std::string list = std::getenv("XDG_CONFIG_DIRS") ? std::getenv("XDG_CONFIG_DIRS") : "";
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        if (const std::string folder = list.substr(start, end - start); folder.starts_with('/')) {
+            folders.push_back(folder);
+        }
+        start = end + 1;
+    }
+    return folders.empty() ? CStringArray{"/etc/xdg"} : folders;
 }

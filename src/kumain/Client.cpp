@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 
 #include "DKuPublicView/ThemeApiEx.h"
+#include "classlib/Paths.h"
 #include "dkumorview/include/IKuDlgLogin1.h"
 #include "dkupublicdata/users/KeyProtection.h"
 #include "kumain/frame/Host.h"
@@ -58,6 +59,7 @@ int RunOnOpenData(EHostData data) {
 }  // namespace
 
 int RunClient(const SOptions& options) {
+    SetProgramOptions(options.GetRestartOptions());
     const SDataFolders folders = options.GetFolders();
     if (const EOpenResult result = OpenDataLibrary(folders); result != EOpenResult::kOpened) {
         const char* reason = result == EOpenResult::kInUse ? "Host_FolderInUse" : "Host_FolderUnusable";

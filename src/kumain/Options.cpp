@@ -1,5 +1,6 @@
 #include "kumain/Options.h"
 
+#include <filesystem>
 #include <map>
 
 SDataFolders SOptions::GetFolders() const {
@@ -9,6 +10,21 @@ SDataFolders SOptions::GetFolders() const {
         folders.secret += "-sample";
     }
     return folders;
+}
+
+CStringArray SOptions::GetRestartOptions() const {
+    CStringArray options;
+    if (isSample) {
+        options.push_back("--sample");
+    }
+    if (!dataFolder.IsEmpty()) {
+        options.insert(options.end(),
+                       {"--data", std::filesystem::absolute(dataFolder.Str()).lexically_normal().string()});
+    }
+    if (!language.IsEmpty()) {
+        options.insert(options.end(), {"--lang", language});
+    }
+    return options;
 }
 
 std::optional<SOptions> ParseOptions(const CStringArray& arguments, CString* problem) {

@@ -14,6 +14,8 @@ struct SOptions {
 
     /// The sample data has folders of its own, so it never mixes with real data.
     SDataFolders GetFolders() const;
+    /// The options that start the client again on the same data and in the same language, from any folder.
+    CStringArray GetRestartOptions() const;
 };
 
 inline constexpr const char* kUsage = R"(Usage: KuMain [OPTION]...

@@ -1,6 +1,8 @@
+#include <filesystem>
 #include <random>
 
 #include "classlib/File.h"
+#include "classlib/Paths.h"
 #include "dkupublicdata/users/KeyProtection.h"
 #include "kumain/Client.h"
 #include "uisupport/UiTest.h"
@@ -41,6 +43,8 @@ std::string Emptied(const std::string&) {
 
 class Client : public UiTest {
 protected:
+    ~Client() override { SetProgramOptions({}); }
+
     /// Runs the client on a folder of the test's, and gives its exit code.
     int Run(const CStringArray& arguments, const std::vector<Script>& windows) {
         SOptions options = ParseOptions(arguments).value();
@@ -64,6 +68,26 @@ TEST_F(Client, RefusesArgumentsThatItDoesNotUnderstandAndSaysWhich) {
         EXPECT_FALSE(ParseOptions(arguments, &problem)) << arguments.front();
         EXPECT_EQ(problem, expected);
     }
+}
+
+TEST_F(Client, StartsWithTheSystemOnTheSameDataAndInTheSameLanguage) {
+    const Script tickAutoStart = [](Ui& login) {
+        RunWindow([&] { login.Click("LoginAdvance"); },
+                  [](Ui& advanced) {
+                      advanced.Click("AutoStart");
+                      advanced.Click("Cancel");
+                  });
+        login.Click("Cancel");
+    };
+    EXPECT_EQ(Run({"--sample", "--lang", "zh"}, {tickAutoStart}), 0);
+    const std::string expected =
+        FormatText(R"(Exec="%s" "--sample" "--data" "%s" "--lang" "zh")", GetProgramFile(), data.Root()).Str();
+    EXPECT_THAT(CFile::ReadAll(data.Root() + "/desktop/autostart/KuDvrMain.desktop").value_or(""),
+                HasSubstr(expected + "\n"));
+
+    const CString here = std::filesystem::current_path().string();
+    EXPECT_EQ(ParseOptions({"--data", "portable/"})->GetRestartOptions(),
+              (CStringArray{"--data", here + "/portable/"}));
 }
 
 TEST_F(Client, KeepsSampleDataApartAndEndsWhenTheLoginIsCancelled) {

@@ -20,6 +20,7 @@ Record* Add(CBaseDataInfo<Record>& table, Record record, const CString& name, SD
 
 FreshData::FreshData() {
     setenv("XDG_CONFIG_HOME", m_folder.Path("desktop").GetString(), 1);
+    setenv("XDG_CONFIG_DIRS", m_folder.Path("system").GetString(), 1);
     Restart();
 }
 

@@ -8,7 +8,8 @@
 #include "support/TemporaryFolder.h"
 
 /// Opens the data library on a new installation in a temporary folder, with nobody logged in, and closes it again.
-/// The desktop's configuration folder, which holds the autostart entries, moves into that folder too.
+/// The desktop's configuration folders, which hold the autostart entries, move into that folder too: the user's to
+/// "desktop" and the system-wide one to "system".
 class FreshData {
 public:
     FreshData();

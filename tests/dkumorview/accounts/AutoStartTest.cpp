@@ -6,6 +6,7 @@
 #include "uisupport/UiTest.h"
 
 using testing::HasSubstr;
+using testing::Not;
 
 class AutoStart : public UiTest {
 protected:
@@ -34,10 +35,27 @@ TEST_F(AutoStart, TheEntryFollowsTheBoxAtOnceAndOutlastsCancel) {
     EXPECT_THAT(Entry(), HasSubstr("Exec=\"" + GetProgramFile().Str() + "\"\n"));
 }
 
-TEST_F(AutoStart, QuotesThePathSoThatItAddsNoArgumentAndNoLine) {
-    ASSERT_TRUE(SetAutoRun(kAutoRunName, "/a b/\"$`\\%u\nHidden=true"));
-    EXPECT_THAT(Entry(), HasSubstr(R"(Exec="/a b/\\"\\$\\`\\\\%%u\nHidden=true")"));
+TEST_F(AutoStart, QuotesEachArgumentSoThatItAddsNoOtherAndNoLine) {
+    ASSERT_TRUE(SetAutoRun(kAutoRunName, "/a b/\"$`\\%u\nHidden=true", {"--data", "/x y/%f"}));
+    EXPECT_THAT(Entry(), HasSubstr(R"(Exec="/a b/\\"\\$\\`\\\\%%u\nHidden=true" "--data" "/x y/%%f")"
+                                   "\n"));
     EXPECT_TRUE(IsAutoRun(kAutoRunName));
+}
+
+TEST_F(AutoStart, UntickingAnEntryOfTheSystemSwitchesItOffForTheUserAlone) {
+    const CString systemEntry = data.Root() + "/system/autostart/KuDvrMain.desktop";
+    const std::string installed = "[Desktop Entry]\nType=Application\nName=KuDvrMain\nExec=/usr/bin/KuMain\n";
+    ASSERT_TRUE(CFSystemApi::WriteFile(systemEntry, installed));
+    InLogin([&](Ui& ui) {
+        EXPECT_TRUE(ui.IsChecked("AutoStart"));
+        ui.Click("AutoStart");
+        EXPECT_THAT(Entry(), HasSubstr("Hidden=true\n"));
+        EXPECT_FALSE(IsAutoRun(kAutoRunName));
+        ui.Click("AutoStart");
+    });
+    EXPECT_THAT(Entry(), HasSubstr("Exec=\"" + GetProgramFile().Str() + "\"\n"));
+    EXPECT_THAT(Entry(), Not(HasSubstr("Hidden")));
+    EXPECT_EQ(CFile::ReadAll(systemEntry), installed);
 }
 
 TEST_F(AutoStart, AnEntryThatTheDesktopSwitchedOffCountsAsNone) {

@@ -8,38 +8,67 @@
 
 namespace {
 
-CString GetEntryFile(const CString& name) {
-    return GetUserConfigFolder() + "/autostart/" + name + ".desktop";
+constexpr const char* kSection = "Desktop Entry";
+
+CString GetEntryFile(const CString& folder, const CString& name) {
+    return folder + "/autostart/" + name + ".desktop";
 }
 
-/// The value of "Exec" that starts the program without arguments. A desktop undoes the escapes of a value first and
-/// those of a quoted argument second, hence the doubled backslashes.
-CString QuoteProgram(CString program) {
+CString GetUserEntryFile(const CString& name) {
+    return GetEntryFile(GetUserConfigFolder(), name);
+}
+
+/// The first system-wide entry; empty for none.
+CString FindSystemEntryFile(const CString& name) {
+    for (const CString& folder : GetSystemConfigFolders()) {
+        if (const CString path = GetEntryFile(folder, name); CFile::Exists(path)) {
+            return path;
+        }
+    }
+    return {};
+}
+
+bool IsSwitchedOn(const CString& path) {
+    return !path.IsEmpty() && CFIniFile(path).GetDataString(kSection, "Hidden", "") != "true";
+}
+
+/// An argument of "Exec". A desktop undoes the escapes of a value first and those of a quoted argument second, hence
+/// the doubled backslashes.
+CString QuoteArgument(CString argument) {
     static constexpr std::pair<const char*, const char*> kEscapes[] = {
         {"\\", R"(\\\\)"}, {"\"", R"(\\")"}, {"`", R"(\\`)"}, {"$", R"(\\$)"},
         {"%", "%%"},       {"\n", R"(\n)"},  {"\r", R"(\r)"}, {"\t", R"(\t)"},
     };
     for (const auto& [character, escaped] : kEscapes) {
-        program.Replace(character, escaped);
+        argument.Replace(character, escaped);
     }
-    return "\"" + program + "\"";
+    return "\"" + argument + "\"";
 }
 
 }  // namespace
 
-bool SetAutoRun(const CString& name, const CString& program) {
-    const CString entry =
-        FormatText("[Desktop Entry]\nType=Application\nName=%s\nExec=%s\n", name, QuoteProgram(program));
-    return CFSystemApi::WriteFile(GetEntryFile(name), entry);
+bool SetAutoRun(const CString& name, const CString& program, const CStringArray& arguments) {
+    CString command = QuoteArgument(program);
+    for (const CString& argument : arguments) {
+        command += " " + QuoteArgument(argument);
+    }
+    const CString entry = FormatText("[%s]\nType=Application\nName=%s\nExec=%s\n", kSection, name, command);
+    return CFSystemApi::WriteFile(GetUserEntryFile(name), entry);
 }
 
 bool DeleteAutoRun(const CString& name) {
-    return CFile::Remove(GetEntryFile(name));
+    const CString path = GetUserEntryFile(name);
+    // Only an entry of the user's own, switched off, keeps the desktop from starting a system-wide one.
+    if (IsSwitchedOn(FindSystemEntryFile(name))) {
+        return CFSystemApi::WriteFile(path,
+                                      FormatText("[%s]\nType=Application\nName=%s\nHidden=true\n", kSection, name));
+    }
+    return CFile::Remove(path);
 }
 
 bool IsAutoRun(const CString& name) {
-    const CString path = GetEntryFile(name);
-    return CFile::Exists(path) && CFIniFile(path).GetDataString("Desktop Entry", "Hidden", "") != "true";
+    const CString path = GetUserEntryFile(name);
+    return IsSwitchedOn(CFile::Exists(path) ? path : FindSystemEntryFile(name));
 }
 
 void LoadAutoStart(IThemeControlCheckBox* box) {
@@ -51,8 +80,8 @@ void OnAutoStart(IThemeControlCheckBox* box) {
     if (wanted == IsAutoRun(kAutoRunName)) {
         return;
     }
-    if (!(wanted ? SetAutoRun(kAutoRunName, GetProgramFile()) : DeleteAutoRun(kAutoRunName))) {
-        CFSystemApi::Trace("Cannot change " + GetEntryFile(kAutoRunName));
+    if (!(wanted ? SetAutoRun(kAutoRunName, GetProgramFile(), GetProgramOptions()) : DeleteAutoRun(kAutoRunName))) {
+        CFSystemApi::Trace("Cannot change " + GetUserEntryFile(kAutoRunName));
         LoadAutoStart(box);
         ShowThemeMessageBox(GetThemeText("Sys_OperationFaild"));
     }
