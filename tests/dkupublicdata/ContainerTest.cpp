@@ -88,6 +88,47 @@ TEST(Container, DeletingMovesNoRecordAndReusesIdsOnlyAfterClearing) {
     EXPECT_THAT(Rows(table), ElementsAre("0 c c"));
 }
 
+TEST(Container, KeepsTheOrderAndThePositionsThroughManyDeletionsAndAdditions) {
+    CDataGroupInfo table;
+    CStringArray expected;
+    const auto add = [&](int number) {
+        const CString key = std::to_string(number);
+        ASSERT_TRUE(table.AddData(Keyed(key)));
+        expected.push_back(key);
+    };
+    const auto check = [&] {
+        CStringArray byIndex;
+        for (int index = 0; index < table.GetCount(); ++index) {
+            byIndex.push_back(table.GetDataByIndex(index)->strSid);
+        }
+        CStringArray walked;
+        for (const SDataGroupInfo* record : table) {
+            walked.push_back(record->strSid);
+        }
+        ASSERT_EQ(byIndex, expected);
+        ASSERT_EQ(walked, expected);
+    };
+    for (int number = 0; number < 300; ++number) {
+        add(number);
+    }
+    // Every third, then most of the rest, which closes the holes on the way, then some at both ends.
+    for (const int step : {3, 2, 5}) {
+        for (std::size_t index = 0; index < expected.size(); index += step - 1) {
+            ASSERT_TRUE(table.DeleteData(expected[index]));
+            expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+        check();
+        add(1000 + step);
+        check();
+    }
+    for (const CString& key : CStringArray{expected.front(), expected.back()}) {
+        table.DeleteData(key);
+        std::erase(expected, key);
+    }
+    check();
+    EXPECT_EQ(table.GetDataByIndex(table.GetCount()), nullptr);
+}
+
 TEST(Container, CopiesOwnTheirRecordsAndMemberTables) {
     auto source = std::make_unique<CDataChannelGroup>();
     for (const char* key : {"gone", "z", "a"}) {

@@ -134,6 +134,33 @@ TEST_F(DataStore, NoDeletionLeavesALinkBehind) {
     EXPECT_EQ(other->pParent, nullptr);
 }
 
+TEST_F(DataStore, LinksThatAreSetInPlaceAndAnnouncedAreFollowedByLaterDeletions) {
+    SDataGroupInfo* outer = AddGroup("Outer");
+    SDataGroupInfo* inner = AddGroup("Inner", outer);
+    SDataCarInfo* bus = AddVehicle("Bus", AddGroup("Depot"));
+    SDataCarInfo* tram = AddVehicle("Tram");
+    SDataDeviceInfo* device = AddDevice("D1", bus);
+    SDataDeviceInfo* other = AddDevice("D2", tram);
+    AddVehicle("Spare");
+    ASSERT_TRUE(Store().WriteData());
+    Store().Vehicles().DeleteData("Spare");
+
+    bus->pParent = inner;
+    Store().DataChange(kDataVehicle, kCmdModify, "Bus");
+    device->pParent = tram;
+    Store().DataChange(kDataDevice, kCmdModify, "D1");
+    other->pParent = bus;
+    Store().DataChange(kDataChannel, kCmdModify, MakeChannelKey("D2", 0));
+
+    Store().Groups().DeleteData("Inner");
+    EXPECT_EQ(bus->pParent, outer);
+    Store().Vehicles().DeleteData("Tram");
+    EXPECT_EQ(device->pParent, nullptr);
+    EXPECT_EQ(bus->pDevice, device) << "a vehicle keeps its device until that goes";
+    Store().Devices().DeleteData("D1");
+    EXPECT_EQ(bus->pDevice, other);
+}
+
 TEST_F(DataStore, AFailedWriteIsReportedAndLeavesThePreviousFile) {
     SDataDeviceInfo* device = AddDevice("D1", AddVehicle("Bus"));
     ASSERT_TRUE(Store().WriteData());

@@ -9,9 +9,11 @@
 #include "classlib/Diagnostics.h"
 #include "classlib/File.h"
 #include "dkupublicdata/records/DataRecords.h"
+#include "dkupublicdata/records/OrderList.h"
 
 /// Owns records of one kind and finds them by key (case-sensitive), by id and by position in the order of adding.
 /// A stored record never moves: a pointer to it is good until it is deleted. Sends no notices and takes no lock.
+/// Adding, finding and deleting a record cost log n; so does finding one by position once records have been deleted.
 template <class T>
 class CBaseDataInfo {
 public:
@@ -42,9 +44,11 @@ public:
     virtual void ReadFile(CFile* file);
     virtual int LoadFormWebServer(std::uint32_t* value);
 
-    std::int32_t GetCount() const { return static_cast<std::int32_t>(m_order.size()); }
+    std::int32_t GetCount() const { return m_order.Size(); }
     /// Null outside 0 to count - 1.
-    T* GetDataByIndex(std::int32_t index) const { return index >= 0 && index < GetCount() ? m_order[index] : nullptr; }
+    T* GetDataByIndex(std::int32_t index) const {
+        return index >= 0 && index < GetCount() ? m_order.At(index) : nullptr;
+    }
     /// `for (T* record : table)` walks in the order of adding; do not add or delete meanwhile.
     auto begin() const { return m_order.begin(); }
     auto end() const { return m_order.end(); }
@@ -59,19 +63,25 @@ protected:
     int DeleteDataSetId(std::int32_t id) { return static_cast<int>(m_byId.erase(id)); }
 
     /// `AddData` for a table that gives the stored record instead; null when refused.
-    T* AddAndGet(const T& record) { return AddData(record) ? m_order.back() : nullptr; }
+    T* AddAndGet(const T& record) { return AddData(record) ? m_order.At(m_order.Size() - 1) : nullptr; }
 
     /// For a table that keeps links. Records that leave are already out of the order but still alive.
     virtual void OnAdded(T& /*record*/) {}
     virtual void OnLeaving(std::span<T* const> /*records*/) {}
 
 private:
+    struct SStored {
+        T record;
+        std::uint64_t place;  ///< in `m_order`
+    };
+
     T& Insert(T record);
 
     std::int32_t m_counter = 0;
-    std::map<CString, T> m_byKey;
+    std::uint64_t m_places = 0;
+    std::map<CString, SStored> m_byKey;
     std::map<std::int32_t, T*> m_byId;
-    std::vector<T*> m_order;
+    COrderList<T> m_order;
 };
 
 template <class T>
@@ -96,10 +106,10 @@ CBaseDataInfo<T>& CBaseDataInfo<T>::operator=(const CBaseDataInfo& other) {
 template <class T>
 T& CBaseDataInfo<T>::Insert(T record) {
     const CString key = record.strSid;
-    T& stored = m_byKey.try_emplace(key, std::move(record)).first->second;
-    m_byId.emplace_hint(m_byId.end(), stored.nId, &stored);
-    m_order.push_back(&stored);
-    return stored;
+    SStored& stored = m_byKey.try_emplace(key, SStored{std::move(record), m_places++}).first->second;
+    m_byId.emplace_hint(m_byId.end(), stored.record.nId, &stored.record);
+    m_order.Append(&stored.record, stored.place);
+    return stored.record;
 }
 
 template <class T>
@@ -136,12 +146,8 @@ int CBaseDataInfo<T>::DeleteData(CString key) {
 
 template <class T>
 int CBaseDataInfo<T>::DeleteDataSetVector(std::int32_t /*id*/, CString key) {
-    const auto found = std::find_if(m_order.begin(), m_order.end(), [&](T* record) { return record->strSid == key; });
-    if (found == m_order.end()) {
-        return 0;
-    }
-    m_order.erase(found);
-    return 1;
+    const auto found = m_byKey.find(key);
+    return found != m_byKey.end() && m_order.Remove(found->second.place);
 }
 
 template <class T>
@@ -153,13 +159,12 @@ T* CBaseDataInfo<T>::GetData(std::int32_t id) {
 template <class T>
 T* CBaseDataInfo<T>::GetData(CString key) {
     const auto found = m_byKey.find(key);
-    return found == m_byKey.end() ? nullptr : &found->second;
+    return found == m_byKey.end() ? nullptr : &found->second.record;
 }
 
 template <class T>
 void CBaseDataInfo<T>::Delete() {
-    std::vector<T*> leaving;
-    leaving.swap(m_order);
+    const std::vector<T*> leaving = m_order.Take();
     m_byId.clear();
     OnLeaving(leaving);
     m_byKey.clear();

@@ -21,7 +21,24 @@ void ReturnFreedMemory() {
 
 }  // namespace
 
-struct CKuDataInfo::STables : CLinkedTables {
+/// The store is its own first observer: a notice tells it which record has changed in place.
+struct CKuDataInfo::STables : CLinkedTables, CKuDataInfoObserver {
+    int DataChange(EKuDataType type, EKuDataCmdType, CString key) override {
+        if (type == kDataVehicle) {
+            TouchStored(vehicles, key, kNodeVehicle);
+        } else if (type == kDataDevice || type == kDataChannel) {
+            TouchStored(devices, type == kDataDevice ? key : key.Left(key.ReverseFind('_')), kNodeDevice);
+        }
+        return 1;
+    }
+
+    template <class Table>
+    void TouchStored(Table& table, const CString& key, EKuNodeKind kind) {
+        if (SDataBaseInfo* record = table.GetData(key)) {
+            Touch(*record, kind);
+        }
+    }
+
     CDataPatrol patrols;
     CDataMap2LayerInfo mapLayers;
     CDataMap2OverlayInfo mapOverlays;
@@ -30,6 +47,7 @@ struct CKuDataInfo::STables : CLinkedTables {
 };
 
 CKuDataInfo::CKuDataInfo() : m_tables(std::make_unique<STables>()) {
+    AddObject(m_tables.get());
     AddAutomaticGroup();
 }
 
@@ -140,6 +158,7 @@ bool CKuDataInfo::GetIsCanEditData() {
 
 void CKuDataInfo::DetachHost() {
     RemoveObservers();
+    AddObject(m_tables.get());
     m_operationLog = nullptr;
     MapLayers() = {};
     MapOverlays().Delete();

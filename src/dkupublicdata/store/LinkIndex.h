@@ -1,0 +1,42 @@
+#pragma once
+
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "dkupublicdata/records/DataRecords.h"
+
+// Inside the library.
+
+/// The parent links of the store's records and the vehicles' links to their devices, as the store last looked at them,
+/// so that a deletion finds what links to a record without walking the tables. Owns no record; a record is taken out
+/// with `Forget` before it is destroyed.
+class CLinkIndex {
+public:
+    /// Takes in the record's present parent, and a vehicle's present device.
+    void Look(SDataBaseInfo& record, EKuNodeKind kind);
+    void Forget(SDataBaseInfo& record, EKuNodeKind kind);
+    /// For the store's own changes of a parent, which need no second look.
+    void SetParent(SDataBaseInfo& child, SDataBaseInfo* parent);
+
+    /// Those whose parent the record was when they were last looked at.
+    std::vector<SDataBaseInfo*> ChildrenOf(const SDataBaseInfo& parent) const;
+    /// The vehicles that showed the device as theirs when they were last looked at.
+    std::vector<SDataCarInfo*> VehiclesShowing(const SDataDeviceInfo& device) const;
+
+    void Clear();
+
+private:
+    using Link = std::pair<const SDataBaseInfo*, SDataBaseInfo*>;
+
+    void Index(SDataBaseInfo& child, SDataBaseInfo* parent);
+    SDataBaseInfo* KnownParent(const SDataBaseInfo& child) const;
+
+    std::unordered_map<const SDataBaseInfo*, SDataBaseInfo*> m_parents;
+    /// Parent and child, so that the children of a parent lie together.
+    std::set<Link> m_children;
+    /// Device and vehicle where a vehicle's device is not one of its children: it was moved to another vehicle, or the
+    /// vehicle was given it. Few, and looked through whole.
+    std::set<std::pair<const SDataBaseInfo*, SDataCarInfo*>> m_strayDevices;
+};
