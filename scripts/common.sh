@@ -4,7 +4,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 BUILD_PACKAGES=(
     g++ cmake ninja-build ccache mold pkg-config
-    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-wqy-microhei
+    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libxcb1-dev fonts-dejavu-core fonts-wqy-microhei
     libfmt-dev libjsoncpp-dev libtinyxml-dev libsimpleini-dev libsodium-dev libcanberra-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )

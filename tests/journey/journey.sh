@@ -13,6 +13,12 @@ log_in() {
 
 cd "$work"
 start_desktop
+
+echo "A login window that another program destroys ends the client as a cancelled login does"
+start_client "$program" --sample
+see_in_front CKuDlgLogin1
+xdotool getactivewindow windowclose
+expect_exit 0
 start_client "$program" --sample
 
 echo "Nothing opens for a wrong key"

@@ -76,6 +76,17 @@ bool CDialogWidget::PressCancelButton() {
     return false;
 }
 
+void CDialogWidget::OnDestroyedOutside() {
+    reject();
+    const bool isStaying = isVisible();
+    // Qt would go on using the native window that has gone; showing the widget again makes a new one.
+    hide();
+    destroy();
+    if (isStaying) {
+        Present();
+    }
+}
+
 void CDialogWidget::reject() {
     m_window.OnCancel();
 }

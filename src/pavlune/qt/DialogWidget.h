@@ -20,6 +20,9 @@ public:
     void Dismiss();
     /// False when there is none that can be pressed.
     bool PressCancelButton();
+    /// Another program has destroyed the native window: the window closes as on a close request, and one that refuses
+    /// comes back in a native window of its own.
+    void OnDestroyedOutside();
     /// Follows a window property that changes while the window is on screen.
     void Apply(const char* propertyName);
     /// Takes the window's state and full-screen switch.

@@ -1,5 +1,8 @@
 #include "pavlune/qt/ThemeApplication.h"
 
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLibraryInfo>
@@ -10,6 +13,7 @@
 #include "classlib/Paths.h"
 #include "pavlune/ThemeManager.h"
 #include "pavlune/qt/Convert.h"
+#include "pavlune/qt/DialogWidget.h"
 
 namespace {
 
@@ -70,6 +74,29 @@ private:
     }
 };
 
+/// Tells a themed window that another program, such as a window manager, has destroyed its native window. Qt does not
+/// notice that on X11 and would go on with an invisible window.
+class CDestroyWatch final : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
+        constexpr std::uint8_t kSentByAClient = 0x80;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if (type != "xcb_generic_event_t" || (event->response_type & ~kSentByAClient) != XCB_DESTROY_NOTIFY) {
+            return false;
+        }
+        // The same notice comes to a window that watches its children: the window's own is the one to follow.
+        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+        auto* dialog = destroyed->event == destroyed->window
+                           ? dynamic_cast<CDialogWidget*>(QWidget::find(destroyed->window))
+                           : nullptr;
+        if (dialog) {
+            QMetaObject::invokeMethod(
+                dialog, [dialog] { dialog->OnDestroyedOutside(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 /// A disabled box often shows a value that the user has to read, and some styles all but hide it.
 void KeepDisabledValuesLegible() {
     QColor ink = QApplication::palette().color(QPalette::Active, QPalette::Text);
@@ -84,8 +111,11 @@ void KeepDisabledValuesLegible() {
 }  // namespace
 
 CThemeApplication::CThemeApplication(int& argc, char** argv)
-    : QApplication(argc, argv), m_desktop(std::make_unique<CQtDesktop>()) {
+    : QApplication(argc, argv),
+      m_desktop(std::make_unique<CQtDesktop>()),
+      m_destroyWatch(std::make_unique<CDestroyWatch>()) {
     SetDesktop(m_desktop.get());
+    installNativeEventFilter(m_destroyWatch.get());
     KeepDisabledValuesLegible();
     if (!SetLanguage(FromQt(QLocale::languageToCode(QLocale(QLocale::system().uiLanguages().value(0)).language())))) {
         SetLanguage("en");

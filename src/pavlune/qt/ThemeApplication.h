@@ -6,6 +6,7 @@
 
 #include "classlib/Desktop.h"
 
+class QAbstractNativeEventFilter;
 class QTranslator;
 
 /// The application object of a host: Qt, the real desktop services, and the language of the desktop's locale.
@@ -19,5 +20,6 @@ public:
 
 private:
     std::unique_ptr<IDesktop> m_desktop;
+    std::unique_ptr<QAbstractNativeEventFilter> m_destroyWatch;
     std::unique_ptr<QTranslator> m_qtTexts;
 };
