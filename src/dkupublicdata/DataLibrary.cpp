@@ -52,6 +52,7 @@ void ReadEverything() {
     ForgetDamage();
     ForgetSecret();
     CheckSecret();
+    CDataEnvironment::GetData()->CheckSettings();
     CKuDataInfo::GetData()->ReadData();
     Logout();
 }

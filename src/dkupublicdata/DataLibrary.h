@@ -29,7 +29,8 @@ enum class EOpenResult {
 void CloseDataLibrary();
 
 /// The paths of the store, user, patrol and alarm files and the secret that could not be read when they were last
-/// tried. Their data is missing and they are never overwritten. A file that cannot be read without a secret that is
+/// tried, and of the settings if they cannot be written back as they are. Their data is missing (but the settings are
+/// still read) and they are never overwritten. A file that cannot be read without a secret that is
 /// missing or wrong is not listed, the secret is, and neither is overwritten. The alarm file is per client user, so ask
 /// again after a login.
 CStringArray GetDamagedFiles();

@@ -250,6 +250,10 @@ TEST_F(DataStore, ADamagedPatrolFileIsReportedAndNeverOverwritten) {
              "[PatrolSchemes]\nCount=2000000000\n",
              "[PatrolScheme1]\nName=Orphan\nSeconds=30\nCount=0\n",
              "[PatrolSchemes]\nCount=1\n[PatrolScheme1]\nName=Cut\nSeconds=30\nCount=2\nGroup1=G\n",
+             "[PatrolSchemes]\nCount=1\n[PatrolScheme1]\nName=Long\nSeconds=30\nCount=1\nGroup1=G\nGroup2=H\n",
+             "[PatrolSchemes]\nCount=1\nCount2=1\n",
+             "[Patrol5chemes]\nCount=1\n[Patrol5cheme1]\nName=Hidden\nSeconds=30\nCount=0\n",
+             "[PatrolSchemes]\nCount=1\n[PatrolScheme1]\nName=A\nSeconds=30\nCount=0\n[patrolscheme2]\nName=B\n",
          }) {
         data.WriteConfig("config.ini", text);
         data.Restart();

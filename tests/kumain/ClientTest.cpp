@@ -118,24 +118,37 @@ TEST_F(Client, NamesEachDamagedFileSaysWhatToDoAndOverwritesNone) {
     ASSERT_TRUE(Store().Users().GetData("admin")->SetKey("key"));
     AddDevice("D1", AddVehicle("Bus1"))->strPassword = "password";
     ASSERT_TRUE(Store().WriteData());
+    const CString patrols = data.ConfigPath(CDataPatrol::kFileName);
+    Store().Patrols().AddData("Night")->AddData("G1");
+    ASSERT_TRUE(Store().Patrols().Write(patrols));
+    ASSERT_TRUE(Settings().SetIniDataUser("System", "User", "admin"));
     const CString secret = Settings().GetPathSecret() + kSecretFileName;
-    const CStringArray files = {secret, data.ConfigPath("users.json"), data.ConfigPath("store.json")};
+    const CString settings = data.ConfigPath("settings.ini");
+    const CStringArray files = {secret, data.ConfigPath("users.json"), data.ConfigPath("store.json"), settings,
+                                patrols};
     std::map<CString, std::string> sound;
     for (const CString& file : files) {
         sound[file] = CFile::ReadAll(file).value();
     }
-    const auto isSaved = [&] { return ProtectKey("new").has_value() && Store().WriteData(); };
+    // What needs the file, each tried after a restart.
+    const std::map<CString, std::function<bool()>> save = {
+        {secret, [] { return ProtectKey("new") || Store().WriteData() || Store().Users().Create("kim", ""); }},
+        {settings, [] { return Settings().SetIniDataUser("System", "Probe", 1); }},
+        {patrols, [&] { return Store().Patrols().Write(patrols); }},
+    };
 
     struct SCase {
         CString file;
         Damage damage;
-        const char* advice;
+        bool isNamed;
     };
     const SCase cases[] = {
-        {secret, Truncated, "Host_DamagedSecret"},
-        {secret, BitFlippedBefore({sound[secret].substr(1)}), "Host_DamagedSecret"},
-        {secret, Garbage, "Host_DamagedSecret"},
-        {secret, Emptied, "Host_DamagedSecret"},
+        {secret, Truncated, true},   {secret, BitFlippedBefore({sound[secret].substr(1)}), true},
+        {secret, Garbage, true},     {secret, Emptied, true},
+        {settings, Truncated, true}, {settings, BitFlippedBefore({"admin"}), true},
+        {settings, Garbage, true},   {settings, Emptied, false},
+        {patrols, Truncated, true},  {patrols, BitFlippedBefore({"s]", "1]"}), true},
+        {patrols, Garbage, true},    {patrols, Emptied, false},
     };
     for (const SCase& test : cases) {
         const std::string damaged = test.damage(sound[test.file]);
@@ -143,12 +156,13 @@ TEST_F(Client, NamesEachDamagedFileSaysWhatToDoAndOverwritesNone) {
             ASSERT_TRUE(CFile::Replace(file, file == test.file ? damaged : sound[file]));
         }
         message.Empty();
-        Run({}, {ReadMessage(message), cancelLogin});
-        EXPECT_EQ(message, Text("Host_DamagedFiles") + "\n\n" + test.file + "\n\n" + Text(test.advice)) << test.file;
+        Run({}, test.isNamed ? std::vector{ReadMessage(message), cancelLogin} : std::vector{cancelLogin});
+        const CString advice = test.file == secret ? "\n\n" + Text("Host_DamagedSecret") : "";
+        EXPECT_EQ(message, test.isNamed ? Text("Host_DamagedFiles") + "\n\n" + test.file + advice : "") << damaged;
 
         data.Restart();
-        EXPECT_FALSE(isSaved()) << test.file;
-        for (const CString& file : files) {
+        EXPECT_EQ(save.at(test.file)(), !test.isNamed) << damaged;
+        for (const CString& file : test.isNamed ? files : CStringArray{}) {
             EXPECT_EQ(CFile::ReadAll(file), file == test.file ? damaged : sound[file]) << file;
         }
     }

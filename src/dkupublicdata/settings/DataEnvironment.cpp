@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classlib/Paths.h"
+#include "dkupublicdata/files/DataFile.h"
 #include "dkupublicdata/files/FolderName.h"
 #include "dkupublicdata/store/KuDataInfo.h"
 
@@ -102,6 +103,15 @@ void CDataEnvironment::SetFolders(const CString& config, const CString& secret) 
     const std::lock_guard lock(m_mutex);
     m_config = config;
     m_secret = secret;
+}
+
+void CDataEnvironment::CheckSettings() const {
+    ReadDataFile(UserSettings().GetPathName(), [](const std::string& bytes) {
+        const CString fault = CIniDocument(bytes).GetFault();
+        if (!fault.IsEmpty()) {
+            throw CDamagedData(fault);
+        }
+    });
 }
 
 void CDataEnvironment::SetLogin(const SLogin& login) {

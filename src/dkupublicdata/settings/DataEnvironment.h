@@ -54,6 +54,9 @@ public:
 
     /// For `OpenDataLibrary` and the login operations.
     void SetFolders(const CString& config, const CString& secret);
+    /// The user's settings count as damaged (see "files/DataFile.h") when they cannot be written back as they are.
+    /// They are still read.
+    void CheckSettings() const;
     void SetLogin(const SLogin& login);
 
 private:

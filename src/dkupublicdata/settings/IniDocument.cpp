@@ -77,7 +77,8 @@ struct CIniDocument::SContents {
     bool gbk = false;
     bool marked = false;
     bool lossless = true;
-    bool wellFormed = true;
+    /// The first line of no known kind, counted from 1; 0 for none.
+    int malformedLine = 0;
 
     std::string Section(const CString& name) const { return Escape(name, kSectionSyntax, gbk); }
     std::string Key(const CString& name) const { return Escape(name, kKeySyntax, gbk); }
@@ -109,8 +110,9 @@ CIniDocument::CIniDocument(std::string_view bytes) : m_contents(std::make_unique
     contents.lossless = !Holds(bytes, '\0') && (!contents.gbk || ToGbk(text) == bytes);
 
     std::istringstream lines(text.Mid(contents.marked ? kUtf8Mark.size() : 0).Str());
-    for (std::string line; contents.wellFormed && std::getline(lines, line);) {
-        contents.wellFormed = IsIniLine(line);
+    int number = 1;
+    for (std::string line; contents.malformedLine == 0 && std::getline(lines, line); ++number) {
+        contents.malformedLine = IsIniLine(line) ? 0 : number;
     }
 
     contents.ini.SetQuotes(true);
@@ -128,15 +130,29 @@ std::optional<CString> CIniDocument::Get(const CString& section, const CString& 
     return value ? std::optional(Unescape(value)) : std::nullopt;
 }
 
+namespace {
+
+CStringArray InLoadOrder(CSimpleIniA::TNamesDepend entries) {
+    entries.sort(CSimpleIniA::Entry::LoadOrder());
+    CStringArray names;
+    for (const CSimpleIniA::Entry& entry : entries) {
+        names.push_back(Unescape(entry.pItem));
+    }
+    return names;
+}
+
+}  // namespace
+
+CStringArray CIniDocument::GetSections() const {
+    CSimpleIniA::TNamesDepend sections;
+    m_contents->ini.GetAllSections(sections);
+    return InLoadOrder(sections);
+}
+
 CStringArray CIniDocument::GetKeys(const CString& section) const {
     CSimpleIniA::TNamesDepend entries;
     m_contents->ini.GetAllKeys(m_contents->Section(section).c_str(), entries);
-    entries.sort(CSimpleIniA::Entry::LoadOrder());
-    CStringArray keys;
-    for (const CSimpleIniA::Entry& entry : entries) {
-        keys.push_back(Unescape(entry.pItem));
-    }
-    return keys;
+    return InLoadOrder(entries);
 }
 
 void CIniDocument::Set(const CString& section, const CString& key, const CString& value) {
@@ -155,8 +171,14 @@ void CIniDocument::RemoveSection(const CString& section) {
     m_contents->ini.Delete(m_contents->Section(section).c_str(), nullptr);
 }
 
-bool CIniDocument::IsWellFormed() const {
-    return m_contents->wellFormed && m_contents->lossless;
+CString CIniDocument::GetFault() const {
+    if (!m_contents->lossless) {
+        return "it holds bytes that cannot be written back, such as a zero byte or a broken character";
+    }
+    return m_contents->malformedLine == 0
+               ? CString()
+               : FormatText("line %d is neither blank, a comment, a section heading nor an entry",
+                            m_contents->malformedLine);
 }
 
 std::optional<std::string> CIniDocument::ToBytes() const {

@@ -16,6 +16,8 @@ public:
     CIniDocument& operator=(const CIniDocument&) = delete;
 
     std::optional<CString> Get(const CString& section, const CString& key) const;
+    /// In file order; the entries before the first heading are in the section "".
+    CStringArray GetSections() const;
     CStringArray GetKeys(const CString& section) const;
 
     /// An empty key is no key: nothing is set and the document can no longer be written.
@@ -24,7 +26,10 @@ public:
     void RemoveSection(const CString& section);
 
     /// False when a line was neither blank, a comment, a section heading nor an entry. Writing drops such lines.
-    bool IsWellFormed() const;
+    bool IsWellFormed() const { return GetFault().IsEmpty(); }
+    /// What keeps the document from being written back as it was read, such as the first line of no known kind; empty
+    /// when nothing does.
+    CString GetFault() const;
     /// In the encoding that was read. Nothing when that would lose data, as for a file that is not text.
     std::optional<std::string> ToBytes() const;
 

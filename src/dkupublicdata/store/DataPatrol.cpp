@@ -1,5 +1,8 @@
 #include "dkupublicdata/store/DataPatrol.h"
 
+#include <set>
+#include <utility>
+
 #include "classlib/Numbers.h"
 #include "dkupublicdata/files/DataFile.h"
 #include "dkupublicdata/settings/FIniFile.h"
@@ -7,9 +10,12 @@
 namespace {
 
 constexpr const char* kListSection = "PatrolSchemes";
+constexpr const char* kSchemeSectionPrefix = "PatrolScheme";
+/// Name, seconds and the count of groups.
+constexpr int kSchemeEntries = 3;
 
 CString SchemeSection(int index) {
-    return FormatText("PatrolScheme%d", index + 1);
+    return FormatText("%s%d", kSchemeSectionPrefix, index + 1);
 }
 
 CString GroupEntry(int index) {
@@ -28,11 +34,20 @@ int RequireNumber(const CIniDocument& document, const CString& section, const CS
     return number.value();
 }
 
+/// The file may hold the host's sections beside the schemes, but not a scheme whose heading was changed.
+bool LooksLikeScheme(const CIniDocument& document, const CString& section) {
+    const auto has = [&](const char* key) { return document.Get(section, key).has_value(); };
+    return section.Left(CString(kSchemeSectionPrefix).GetLength()).CompareNoCase(kSchemeSectionPrefix) == 0 ||
+           (has("Name") && has("Seconds") && has("Count"));
+}
+
 void ParseSchemes(const std::string& bytes, CDataPatrol& table) {
     const CIniDocument document(bytes);
     Require(document.IsWellFormed(), "it is no INI file");
-    const int count = document.GetKeys(kListSection).empty() ? 0 : RequireNumber(document, kListSection, "Count");
-    Require(count >= 0 && document.GetKeys(SchemeSection(count)).empty(), "the count of schemes is wrong");
+    const std::size_t listEntries = document.GetKeys(kListSection).size();
+    const int count = listEntries == 0 ? 0 : RequireNumber(document, kListSection, "Count");
+    Require(count >= 0 && listEntries <= 1, "the list of schemes is wrong");
+    std::set<CString> ownSections = {CString(kListSection).MakeLower()};
     for (int index = 0; index < count; ++index) {
         const CString section = SchemeSection(index);
         CDataPatrolItem* scheme = table.AddData(RequireText(document, section, "Name"));
@@ -42,6 +57,13 @@ void ParseSchemes(const std::string& bytes, CDataPatrol& table) {
         for (int group = 0; group < groups; ++group) {
             scheme->AddData(RequireText(document, section, GroupEntry(group)));
         }
+        Require(std::cmp_equal(document.GetKeys(section).size(), kSchemeEntries + groups),
+                "a scheme has an entry too many");
+        ownSections.insert(CString(section).MakeLower());
+    }
+    for (const CString& section : document.GetSections()) {
+        Require(ownSections.contains(CString(section).MakeLower()) || !LooksLikeScheme(document, section),
+                "a scheme is not where the list of schemes says");
     }
 }
 
