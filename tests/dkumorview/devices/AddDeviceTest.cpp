@@ -193,7 +193,8 @@ TEST_F(AddDeviceDialog, ChangingKeysKeepsWhatIsNotEditedAndTheVehiclesOtherRecor
                   EXPECT_EQ(ui.Text("Group"), "");
                   Confirming({{"CarId", "Coach"}, {"DvrId", "B"}, {"ChannelCount", "6"}})(ui);
               }));
-    EXPECT_EQ(notices, (CStringArray{"? 2 1 A", "2 1 A", "1 1 Bus", "1 0 Coach", "3 1 A_7", "3 1 A_6", "2 0 B"}));
+    EXPECT_EQ(notices,
+              (CStringArray{"? 2 1 A", "2 1 A", "1 1 Bus", "1 0 Coach", "2 2 Rear", "3 1 A_7", "3 1 A_6", "2 0 B"}));
     front = Store().Devices().GetData("B");
     bus = Store().Vehicles().GetData("Coach");
     ASSERT_TRUE(front && bus);
@@ -204,6 +205,9 @@ TEST_F(AddDeviceDialog, ChangingKeysKeepsWhatIsNotEditedAndTheVehiclesOtherRecor
     EXPECT_EQ(rear->pParent, bus);
     EXPECT_EQ(bus->pDevice, rear);
     EXPECT_EQ(Store().Devices().GetCount() + Store().Vehicles().GetCount(), 3);
+    Store().Vehicles().DeleteData("Coach");
+    EXPECT_EQ(rear->pParent, nullptr);
+    EXPECT_EQ(front->pParent, nullptr);
 }
 
 TEST_F(AddDeviceDialog, AVetoChangesNothingAndKeepsTheDialogOpen) {
@@ -239,11 +243,11 @@ TEST_F(AddDeviceDialog, AKeyChangeThatTheStoreRefusesPutsEverythingBackAndLetsTh
         {"1 1 Bus",
          [] { AddVehicle("Coach"); },
          "Sys_CarIdExists",
-         {"? 2 1 A", "2 1 A", "1 1 Bus", "1 0 Bus", "2 0 A"}},
+         {"? 2 1 A", "2 1 A", "1 1 Bus", "1 0 Bus", "2 0 A", "2 2 Rear"}},
         {"1 0 Coach",
          [] { AddDevice("B", nullptr); },
          "Sys_IdExists",
-         {"? 2 1 A", "2 1 A", "1 1 Bus", "1 0 Coach", "1 1 Coach", "1 0 Bus", "2 0 A"}},
+         {"? 2 1 A", "2 1 A", "1 1 Bus", "1 0 Coach", "2 2 Rear", "1 1 Coach", "1 0 Bus", "2 0 A", "2 2 Rear"}},
     };
     SDataGroupInfo* north = AddGroup("North");
     for (const auto& test : cases) {
@@ -283,6 +287,8 @@ TEST_F(AddDeviceDialog, AKeyChangeThatTheStoreRefusesPutsEverythingBackAndLetsTh
         EXPECT_EQ(Store().Devices().GetData("C")->pParent, van);
         EXPECT_EQ(Store().Devices().GetData("Rear")->pParent, van);
         EXPECT_EQ(Store().Vehicles().GetData("Bus"), nullptr);
+        Store().Vehicles().DeleteData("Van");
+        EXPECT_EQ(Store().Devices().GetData("Rear")->pParent, nullptr);
     }
 }
 

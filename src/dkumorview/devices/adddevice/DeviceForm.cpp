@@ -108,14 +108,18 @@ struct CDeviceWriter::SRemoved {
     CString mainDeviceKey;  ///< the vehicle's device when it is another one; empty for none
     CStringArray otherDeviceKeys;
 
-    /// The vehicle takes over the other recorders of the one that was removed.
+    /// The vehicle takes over the other recorders of the one that was removed. Each is announced as changed, which also
+    /// tells the store of its new link.
     void HandOver(CKuDataInfo& store, SDataCarInfo& heir) const {
+        if (!mainDeviceKey.IsEmpty()) {
+            heir.pDevice = store.Devices().GetData(mainDeviceKey);
+        }
         for (const CString& key : otherDeviceKeys) {
             if (SDataDeviceInfo* other = store.Devices().GetData(key)) {
                 other->pParent = &heir;
+                store.DataChange(kDataDevice, kCmdModify, key);
             }
         }
-        heir.pDevice = mainDeviceKey.IsEmpty() ? nullptr : store.Devices().GetData(mainDeviceKey);
     }
 };
 
@@ -179,10 +183,12 @@ CDeviceWriter::EResult CDeviceWriter::Replace(CKuDataInfo& store, const SDeviceF
         edited = PutBack(store, removed);
         return EResult::kVehicleRefused;
     }
-    removed.HandOver(store, *vehicle);
     store.DataChange(kDataVehicle, kCmdAdd, form.vehicleKey);
-    // An observer may have taken the vehicle away meanwhile.
-    vehicle = store.Vehicles().GetData(form.vehicleKey);
+    // An observer may take the vehicle away meanwhile.
+    if ((vehicle = store.Vehicles().GetData(form.vehicleKey))) {
+        removed.HandOver(store, *vehicle);
+        vehicle = store.Vehicles().GetData(form.vehicleKey);
+    }
     if (!vehicle || !AddDevice(store, form, *vehicle)) {
         if (store.Vehicles().DeleteData(form.vehicleKey)) {
             store.DataChange(kDataVehicle, kCmdDelete, form.vehicleKey);
@@ -202,15 +208,16 @@ SDataDeviceInfo* CDeviceWriter::PutBack(CKuDataInfo& store, SRemoved& removed) {
     if (!vehicle) {
         return nullptr;
     }
-    removed.HandOver(store, *vehicle);
     removed.device.pParent = vehicle;
     const bool isBack = store.Devices().AddData(removed.device) != nullptr;
     store.DataChange(kDataVehicle, kCmdAdd, removed.vehicle.strSid);
-    if (!isBack) {
-        return nullptr;
+    if (isBack) {
+        store.DataChange(kDataDevice, kCmdAdd, removed.device.strSid);
     }
-    store.DataChange(kDataDevice, kCmdAdd, removed.device.strSid);
-    return store.Devices().GetData(removed.device.strSid);
+    if ((vehicle = store.Vehicles().GetData(removed.vehicle.strSid))) {
+        removed.HandOver(store, *vehicle);
+    }
+    return isBack ? store.Devices().GetData(removed.device.strSid) : nullptr;
 }
 
 SDataCarInfo* CDeviceWriter::AddVehicle(CKuDataInfo& store, const SDeviceForm& form) {
