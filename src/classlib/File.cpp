@@ -1,5 +1,6 @@
 #include "classlib/File.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,19 +53,27 @@ bool CFile::Replace(const CString& path, std::string_view contents, EFileAccess 
     return System().ReplaceFile(ResolvePath(path), contents, access);
 }
 
-bool CFile::Copy(const CString& from, const CString& to) {
+bool CFile::Copy(const CString& from, const CString& to, EFileAccess access) {
     const std::optional<std::string> contents = ReadAll(from);
-    return contents && Replace(to, *contents);
+    return contents && Replace(to, *contents, access);
 }
 
 bool CFile::Remove(const CString& path) {
     return unlink(ResolvePath(path).GetString()) == 0 || errno == ENOENT;
 }
 
-bool CFile::CreateFolder(const CString& path) {
+bool CFile::CreateFolder(const CString& path, EFileAccess access) {
     const std::filesystem::path folder = ResolvePath(path).Str();
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    if (access == EFileAccess::kOwnerOnly) {
+        std::filesystem::path above;
+        for (const std::filesystem::path& part : folder) {
+            above /= part;
+            mkdir(above.c_str(), 0700);
+        }
+    } else {
+        std::filesystem::create_directories(folder, error);
+    }
     return std::filesystem::is_directory(folder, error);
 }
 

@@ -28,12 +28,13 @@ public:
     [[nodiscard]] static bool Replace(const CString& path, std::string_view contents,
                                       EFileAccess access = EFileAccess::kUsual);
     /// Atomic for the target, as `Replace` is.
-    [[nodiscard]] static bool Copy(const CString& from, const CString& to);
+    [[nodiscard]] static bool Copy(const CString& from, const CString& to, EFileAccess access = EFileAccess::kUsual);
     /// True when the file is gone, also if it never was there.
     static bool Remove(const CString& path);
 
-    /// Creates the folder and those above it; true when it exists afterwards.
-    static bool CreateFolder(const CString& path);
+    /// Creates the folder and those above it, each of mode 0700 for `kOwnerOnly`; true when it exists afterwards.
+    /// Folders that exist already are left as they are.
+    static bool CreateFolder(const CString& path, EFileAccess access = EFileAccess::kUsual);
     /// The names in a folder, sorted.
     static CStringArray ListFolder(const CString& path);
 

@@ -38,6 +38,13 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+bool IsUnfinishedFileName(const CString& name) {
+    const std::string_view text = name.Str();
+    const std::string_view number = text.substr(std::min(text.size(), std::string_view(kUnfinishedFilePrefix).size()));
+    return text.starts_with(kUnfinishedFilePrefix) && !number.empty() &&
+           number.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 COleDateTime ISystem::GetLocalTime() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

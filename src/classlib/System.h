@@ -12,6 +12,8 @@ enum class EFileAccess {
 
 /// Begins the name of the temporary that a process leaves behind when it dies while it replaces a file.
 inline constexpr const char* kUnfinishedFilePrefix = ".saving-";
+/// True for the name of such a temporary, which is the prefix and a number.
+bool IsUnfinishedFileName(const CString& name);
 
 /// The seam to the operating system. The base class is the real thing; a test overrides the one call that it scripts
 /// or breaks. Called from any thread.

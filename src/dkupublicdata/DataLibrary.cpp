@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +18,9 @@
 #include "dkupublicdata/users/Login.h"
 
 namespace {
+
+/// How deep the client's folders go below the configuration folder: "@SERVER/NAME/".
+constexpr int kFolderDepth = 2;
 
 /// The kernel drops the lock with the process, so a crash leaves nothing to clean up.
 int g_lockFile = -1;
@@ -40,10 +44,24 @@ EOpenResult Lock(const CString& folder) {
     return EOpenResult::kOpened;
 }
 
-void RemoveInterruptedWrites(const CString& folder) {
+/// Folders made before they were private are closed to others now, and so is all in them.
+void MakePrivate(const CString& folder) {
+    struct stat status {};
+    if (stat(folder.GetString(), &status) == 0 && (status.st_mode & 077) != 0) {
+        chmod(folder.GetString(), status.st_mode & 0700);
+    }
+}
+
+/// A process that died while it replaced a file left the temporary beside the file: in the folder or, down to `depth`
+/// levels, in a folder below it (a user's, a cloud server's users', "ostrel").
+void RemoveInterruptedWrites(const CString& folder, int depth) {
     for (const CString& name : CFile::ListFolder(folder)) {
-        if (name.Find(kUnfinishedFilePrefix) == 0) {
+        std::error_code error;
+        const std::filesystem::file_type type = std::filesystem::symlink_status((folder + name).Str(), error).type();
+        if (type == std::filesystem::file_type::regular && IsUnfinishedFileName(name)) {
             CFile::Remove(folder + name);
+        } else if (type == std::filesystem::file_type::directory && depth > 0) {
+            RemoveInterruptedWrites(folder + name + "/", depth - 1);
         }
     }
 }
@@ -69,14 +87,20 @@ SDataFolders SDataFolders::Under(const CString& root) {
 
 EOpenResult OpenDataLibrary(const SDataFolders& folders) {
     CloseDataLibrary();
-    if (!CFile::CreateFolder(folders.config) || !CFile::CreateFolder(folders.secret)) {
+    if (!CFile::CreateFolder(folders.config, EFileAccess::kOwnerOnly) ||
+        !CFile::CreateFolder(folders.secret, EFileAccess::kOwnerOnly)) {
         return EOpenResult::kUnusable;
     }
     const CString config = AsFolderPrefix(folders.config);
+    const CString secret = AsFolderPrefix(folders.secret);
     const EOpenResult result = Lock(config);
     if (result == EOpenResult::kOpened) {
-        RemoveInterruptedWrites(config);
-        CDataEnvironment::GetData()->SetFolders(config, AsFolderPrefix(folders.secret));
+        for (const CString& folder : {config, secret}) {
+            MakePrivate(folder);
+        }
+        RemoveInterruptedWrites(config, kFolderDepth);
+        RemoveInterruptedWrites(secret, 0);
+        CDataEnvironment::GetData()->SetFolders(config, secret);
         ReadEverything();
     }
     return result;

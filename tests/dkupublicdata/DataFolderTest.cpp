@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "support/FreshData.h"
@@ -95,6 +96,31 @@ TEST_F(DataFolder, AProcessKilledWhileSavingLeavesTheOldOrTheNewData) {
         CloseDataLibrary();
     }
     EXPECT_THAT(CFile::ListFolder(data.ConfigPath("")), ::testing::ElementsAre(".lock", "store.json"));
+}
+
+TEST_F(DataFolder, AtStartTheTemporariesOfKilledSavesGoFromEveryFolderOfTheClientAndNothingElse) {
+    const std::pair<const char*, bool> files[] = {
+        {"config/.saving-4711", false},      {"config/kim/.saving-4711", false},
+        {"config/ostrel/.saving-12", false}, {"config/@cloud%2Eexample/kim/.saving-12", false},
+        {"secret/.saving-99", false},        {"config/kim/.saving-notes", true},
+        {"config/kim/.saving-", true},       {"config/kim/saving-12", true},
+        {"config/kim/.saving-12.txt", true}, {"config/kim/deeper/still/.saving-12", true},
+        {"secret/kept/.saving-12", true},
+    };
+    for (const auto& [name, stays] : files) {
+        const std::filesystem::path path = (data.Root() + "/" + name).Str();
+        std::filesystem::create_directories(path.parent_path());
+        ASSERT_TRUE(CFile::Replace(path.string(), "bytes"));
+    }
+    TemporaryFolder elsewhere;
+    elsewhere.Write(".saving-12", "not the client's");
+    std::filesystem::create_directory_symlink(elsewhere.Path().Str(), data.ConfigPath("linked").Str());
+
+    data.Restart();
+    for (const auto& [name, stays] : files) {
+        EXPECT_EQ(CFile::Exists(data.Root() + "/" + name), stays) << name;
+    }
+    EXPECT_TRUE(CFile::Exists(elsewhere.Path(".saving-12")));
 }
 
 TEST_F(DataFolder, ASecondProcessIsRefusedAndCanWriteNothing) {

@@ -68,7 +68,7 @@ EReadResult ReadDataFile(const CString& path, const std::function<void(const std
 bool WriteDataFile(const CString& path, std::string_view contents) {
     const CString resolved = ResolvePath(path);
     const CString folder = resolved.Left(resolved.ReverseFind('/') + 1);
-    return !IsDamaged(resolved) && (folder.IsEmpty() || CFile::CreateFolder(folder)) &&
+    return !IsDamaged(resolved) && (folder.IsEmpty() || CFile::CreateFolder(folder, EFileAccess::kOwnerOnly)) &&
            CFile::Replace(resolved, contents, EFileAccess::kOwnerOnly);
 }
 

@@ -29,7 +29,8 @@ enum class EReadResult { kRead, kMissing, kDamaged };
 /// until it is read again.
 EReadResult ReadDataFile(const CString& path, const std::function<void(const std::string&)>& parse);
 
-/// Atomically writes a file of mode 0600, creating its folder. False when that fails or the file counts as damaged.
+/// Atomically writes a file of mode 0600, creating its missing folders with mode 0700. False when that fails or the
+/// file counts as damaged.
 bool WriteDataFile(const CString& path, std::string_view contents);
 
 /// True only when the file certainly is not there, unlike one in a folder that may not be searched.

@@ -11,7 +11,7 @@ IServerLoginVerifier* g_verifier = nullptr;
 void Begin(const SLogin& login) {
     CDataEnvironment* environment = CDataEnvironment::GetData();
     environment->SetLogin(login);
-    CFile::CreateFolder(environment->GetPathUser());
+    CFile::CreateFolder(environment->GetPathUser(), EFileAccess::kOwnerOnly);
     CAlarmManager::GetData()->Read(environment->GetPathUser());
 }
 

@@ -30,7 +30,10 @@ int CSampleRecorders::SendConfigFile(DvrHandle recorder, const CString& name, st
         return kSampleRefusalCode;
     }
     const CString folder = GetFolder(key);
-    return CFile::CreateFolder(folder) && CFile::Replace(folder + name, contents) ? kPushSucceeded : kPushNotSent;
+    return CFile::CreateFolder(folder, EFileAccess::kOwnerOnly) &&
+                   CFile::Replace(folder + name, contents, EFileAccess::kOwnerOnly)
+               ? kPushSucceeded
+               : kPushNotSent;
 }
 
 void CSampleRecorders::RestartVideoService() {

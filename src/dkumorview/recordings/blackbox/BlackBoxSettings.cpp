@@ -24,7 +24,8 @@ void CBlackBoxSettings::RefreshFromTemplate() const {
     if (!CFile::Exists(shipped) || (exists && GetVersion(*this) == GetVersion(CFIniFile(shipped)))) {
         return;
     }
-    if ((exists && !CFile::Copy(path, path + ".bak")) || !CFile::Copy(shipped, path)) {
+    if ((exists && !CFile::Copy(path, path + ".bak", EFileAccess::kOwnerOnly)) ||
+        !CFile::Copy(shipped, path, EFileAccess::kOwnerOnly)) {
         TRACE("cannot bring " + path + " up to date");
     }
 }
