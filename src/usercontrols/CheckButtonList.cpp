@@ -13,10 +13,22 @@ class CUserCheckButtonList final : public CDVRObject<CUserCheckButtonList, CThem
                                    public virtual IUserCheckButtonList {
 public:
     void AddItem(const CString& name, const CString& caption, int checked) override {
-        if (m_rowByName.try_emplace(name, m_view->Rows().rowCount()).second) {
-            m_names.push_back(name);
-            m_view->Rows().Append(caption, checked != 0);
+        AddItems({{name, caption, checked != 0}});
+    }
+
+    void AddItems(std::vector<SCheckButton> buttons) override {
+        std::vector<CCheckListModel::SRow> rows;
+        rows.reserve(buttons.size());
+        m_names.reserve(m_names.size() + buttons.size());
+        m_rowByName.reserve(m_rowByName.size() + buttons.size());
+        for (SCheckButton& button : buttons) {
+            const int row = m_view->Rows().rowCount() + static_cast<int>(rows.size());
+            if (m_rowByName.try_emplace(button.name, row).second) {
+                m_names.push_back(std::move(button.name));
+                rows.push_back({std::move(button.caption), button.checked});
+            }
         }
+        m_view->Rows().Append(std::move(rows));
     }
 
     bool FindItem(const CString& name) override { return m_rowByName.contains(name); }

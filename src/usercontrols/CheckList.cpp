@@ -12,8 +12,15 @@ void CCheckListModel::Clear() {
 }
 
 void CCheckListModel::Append(const CString& caption, bool checked) {
-    beginInsertRows({}, rowCount(), rowCount());
-    m_rows.push_back({caption, checked});
+    Append(std::vector<SRow>{{caption, checked}});
+}
+
+void CCheckListModel::Append(std::vector<SRow> rows) {
+    if (rows.empty()) {
+        return;
+    }
+    beginInsertRows({}, rowCount(), rowCount() + static_cast<int>(rows.size()) - 1);
+    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     endInsertRows();
 }
 

@@ -9,10 +9,17 @@
 
 class CCheckListModel final : public QAbstractListModel {
 public:
+    struct SRow {
+        CString caption;
+        bool isChecked;
+    };
+
     using QAbstractListModel::QAbstractListModel;
 
     void Clear();
     void Append(const CString& caption, bool checked);
+    /// Adds the rows at the end in one step, which a view takes in at once however many there are.
+    void Append(std::vector<SRow> rows);
     bool IsChecked(int row) const { return m_rows[row].isChecked; }
     void SetChecked(int row, bool checked);
 
@@ -20,11 +27,6 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    struct SRow {
-        CString caption;
-        bool isChecked;
-    };
-
     std::vector<SRow> m_rows;
 };
 

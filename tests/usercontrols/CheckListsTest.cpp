@@ -14,9 +14,9 @@ TEST_F(CheckLists, ButtonsAreKnownByNameAndEachClickOrSpaceTogglesOne) {
     Show("<UserCheckButtonList Name='List'/>", [&](Ui& ui) {
         auto& list = Element<IUserCheckButtonList>("List");
         list.AddItem("z", "Bus", 0);
-        list.AddItem("a", "Bus", 1);
-        list.AddItem("m", "Tram", 0);
-        list.AddItem("z", "Again", 1);
+        list.AddItems({{"a", "Bus", true}, {"m", "Tram"}, {"z", "Again", true}, {"a", "Again"}});
+        list.AddItem("m", "Again", 1);
+        EXPECT_THAT(ui.Rows("List"), ElementsAre("Bus", "Bus", "Tram"));
         list.SetItemCheck("m", 1);
         list.SetItemCheck("missing", 1);
         EXPECT_FALSE(list.FindItem("missing"));

@@ -45,11 +45,13 @@ int CKuDlgBatchDeviceSet::OnEvent(IThemeEvent* event) {
 
 void CKuDlgBatchDeviceSet::FillRecorders() {
     const std::clock_t start = std::clock();
+    std::vector<SCheckButton> buttons;
     for (const SDataDeviceInfo* device : m_store->Devices()) {
         if (BelongsToGroup(device, m_listedGroup)) {
-            m_recorders->AddItem(device->strSid, CDataDeviceInfo::GetName(device), 0);
+            buttons.push_back({device->strSid, CDataDeviceInfo::GetName(device)});
         }
     }
+    m_recorders->AddItems(std::move(buttons));
     CFSystemApi::Trace(FormatText("InitChectButtonList: %d s\n", (std::clock() - start) / CLOCKS_PER_SEC));
 }
 
