@@ -1,6 +1,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
+#include <QStandardItemModel>
 #include <QTreeWidget>
 
 #include "Comparison.h"
@@ -48,21 +49,19 @@ void OpenDialog(benchmark::State& state, const char* className, const char* key)
     }
 }
 
-/// The same for a bare widget with a row for each recorder.
-template <class Widget, class AddRow>
-void OpenWidget(benchmark::State& state, AddRow addRow) {
+/// The same for a bare widget that `fill` gives a row for each recorder.
+template <class Widget, class Fill>
+void OpenWidget(benchmark::State& state, Fill fill) {
     StartApplication();
     QStringList names;
     for (int number = 0; number < kRecorderCount; ++number) {
-        names.append(QString("Bus %1(D%1)").arg(number));
+        names.append(QString("Bus %1(D%2)").arg(number).arg(number, 5, 10, QChar('0')));
     }
     for ([[maybe_unused]] auto iteration : state) {
         {
             const CRowsPainted paint;
             Widget widget;
-            for (const QString& name : names) {
-                addRow(widget, name);
-            }
+            fill(widget, names);
             widget.show();
             paint.Wait();
             state.PauseTiming();
@@ -75,11 +74,17 @@ void BatchDialog(benchmark::State& state) {
     OpenDialog<IKuDlgBatchDeviceSet>(state, "CKuDlgBatchDeviceSet", kGroup);
 }
 
+/// A model filled before the view sees it, so that the view lays its rows out once.
 void BareList(benchmark::State& state) {
-    OpenWidget<QListWidget>(state, [](QListWidget& list, const QString& name) {
-        auto* row = new QListWidgetItem(name);
-        row->setCheckState(Qt::Unchecked);
-        list.addItem(row);
+    OpenWidget<QListView>(state, [](QListView& list, const QStringList& names) {
+        auto* rows = new QStandardItemModel(&list);
+        for (const QString& name : names) {
+            auto* row = new QStandardItem(name);
+            row->setCheckable(true);
+            rows->appendRow(row);
+        }
+        list.setUniformItemSizes(true);
+        list.setModel(rows);
     });
 }
 
@@ -88,11 +93,14 @@ void ChannelGroupEditor(benchmark::State& state) {
 }
 
 void BareTree(benchmark::State& state) {
-    OpenWidget<QTreeWidget>(
-        state, [](QTreeWidget& tree, const QString& name) { tree.addTopLevelItem(new QTreeWidgetItem({name})); });
+    OpenWidget<QTreeWidget>(state, [](QTreeWidget& tree, const QStringList& names) {
+        for (const QString& name : names) {
+            tree.addTopLevelItem(new QTreeWidgetItem({name}));
+        }
+    });
 }
 
-const bool kListRegistered = Compare("fleet-list", 2.0, BatchDialog, BareList);
+const bool kListRegistered = Compare("fleet-list", 1.5, BatchDialog, BareList);
 const bool kTreeRegistered = Compare("fleet-tree", 3.0, ChannelGroupEditor, BareTree);
 
 }  // namespace
