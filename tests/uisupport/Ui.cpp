@@ -1,9 +1,11 @@
 #include "uisupport/Ui.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +73,14 @@ void Ui::Type(const CString& name, const CString& text) {
     for (const char32_t character : ToQt(text).toUcs4()) {
         QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString::fromUcs4(&character, 1), {});
     }
+}
+
+void Ui::Paste(const CString& name, const CString& text) {
+    auto& edit = As<QLineEdit>(Reach(name));
+    QGuiApplication::clipboard()->setText(ToQt(text));
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
 }
 
 void Ui::Press(Key key) {

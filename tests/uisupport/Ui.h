@@ -29,6 +29,8 @@ public:
     void Check(const CString& name, bool checked = true);
     /// Replaces the text of an edit box.
     void Type(const CString& name, const CString& text);
+    /// Replaces it with what is pasted, which may hold what cannot be typed, such as a line break.
+    void Paste(const CString& name, const CString& text);
     /// Goes to the widget that has the focus.
     void Press(Key key);
     /// As the window manager's close button does.

@@ -44,8 +44,8 @@ TEST_F(SystemPage, WhatIsSavedComesBackAndOnlyTwoPrivateFilesHoldTheKeys) {
 
     EXPECT_EQ(CFUnitChange::GetTargetSpeed(), kSpeedMph);
     EXPECT_EQ(data.ReadConfig("kd.dat"), " secret 一 ");
-    EXPECT_EQ(CFIniFile(data.ConfigPath("ostrel/config.ini")).GetData("System", "VideoKey", ""), "secret;2");
-    EXPECT_EQ(CFIniFile(data.ConfigPath("ostrel/init.ini")).GetData("VideoAddr", "Port", ""), "5556");
+    EXPECT_EQ(data.ReadConfig("ostrel/config.ini"), "[System]\nVideoKey=secret;2\n");
+    EXPECT_EQ(data.ReadConfig("ostrel/init.ini"), "[VideoAddr]\nIp=192.0.2.7\nPort=5556\n");
     EXPECT_THAT(data.ReadConfig("settings.ini"), testing::Not(testing::HasSubstr("secret")));
     for (const char* file : {"kd.dat", "ostrel/config.ini"}) {
         EXPECT_EQ(std::filesystem::status(data.ConfigPath(file).Str()).permissions(), std::filesystem::perms(0600));
@@ -99,6 +99,42 @@ TEST_F(SystemPage, ChecksKeysAndMapFileInOrder) {
         ui.Type(field, "x");
     }
     EXPECT_EQ(Check(), "passes");
+}
+
+TEST_F(SystemPage, KeysReachTheirFilesAsTypedAndOneThatAFileCannotHoldIsRefusedAndWritesNothing) {
+    const CString wrongLoginKey = "LoginKey: " + Text("Sys_DataWrong") + " " + Text("Config_LoginKey");
+    const CString wrongVideoKey = "VideoKey: " + Text("Sys_DataWrong") + " " + Text("Config_VideoKey");
+    const std::array<CString, 3> cases[] = {
+        {" \"100%\" 一 ", R"(a"b%{22}%c;d#e=[f]\)", "passes"},
+        {"a\nb", "k", wrongLoginKey},
+        {"k", "a\r\nVideoKey=injected", wrongVideoKey},
+        {"k", " lead", wrongVideoKey},
+        {"k", "trail ", wrongVideoKey},
+        {"k", R"("quoted")", wrongVideoKey},
+        {"k", "'quoted'", wrongVideoKey},
+    };
+    Ui& ui = Open();
+    ui.Check("ShowLoginKey");
+    ui.Check("ShowVideoKey");
+    for (const auto& [loginKey, videoKey, outcome] : cases) {
+        const std::string loginFile = data.ReadConfig("kd.dat");
+        const std::string videoFile = data.ReadConfig("ostrel/config.ini");
+        ui.Paste("LoginKey", loginKey);
+        ui.Paste("VideoKey", videoKey);
+        EXPECT_EQ(Check(), outcome) << loginKey << " " << videoKey;
+        if (outcome == "passes") {
+            EXPECT_NE(page->SaveData(), kConfigNotSaved);
+            EXPECT_EQ(data.ReadConfig("kd.dat"), loginKey.Str());
+            EXPECT_EQ(data.ReadConfig("ostrel/config.ini"), "[System]\nVideoKey=" + videoKey.Str() + "\n");
+        } else {
+            ExpectFailedSave();
+            EXPECT_EQ(data.ReadConfig("kd.dat"), loginFile);
+            EXPECT_EQ(data.ReadConfig("ostrel/config.ini"), videoFile);
+        }
+    }
+    Ui& again = Open();
+    EXPECT_EQ(again.Text("LoginKey"), cases[0][0]);
+    EXPECT_EQ(again.Text("VideoKey"), cases[0][1]);
 }
 
 TEST_F(SystemPage, ChecksTheVideoServer) {

@@ -3,6 +3,7 @@
 #include "classlib/Numbers.h"
 #include "dkupublicdata/services/FSystemApi.h"
 #include "dkupublicdata/settings/DataEnvironment.h"
+#include "dkupublicdata/settings/PlainIniFile.h"
 #include "dkupublicdata/text/FString.h"
 
 namespace {
@@ -26,27 +27,34 @@ CString ReadLoginKey() {
 }
 
 bool WriteLoginKey(const CString& key) {
-    return CFSystemApi::WriteFile(ConfigPath(kLoginKeyFile), key);
+    return CanWriteLoginKey(key) && CFSystemApi::WriteFile(ConfigPath(kLoginKeyFile), key);
 }
 
 CString ReadVideoKey() {
-    return CFIniFile(ConfigPath(kVideoKeyFile)).GetDataString("System", "VideoKey", "");
+    return CPlainIniFile(ConfigPath(kVideoKeyFile)).GetData("System", "VideoKey", "");
 }
 
 bool WriteVideoKey(const CString& key) {
-    return CFIniFile(ConfigPath(kVideoKeyFile)).SetData("System", "VideoKey", key);
+    return CanWriteVideoKey(key) && CPlainIniFile(ConfigPath(kVideoKeyFile)).SetData("System", {{"VideoKey", key}});
+}
+
+bool CanWriteLoginKey(const CString& key) {
+    return FitsOnALine(key);
+}
+
+bool CanWriteVideoKey(const CString& key) {
+    const bool isQuoted = key.GetLength() >= 2 && key.Left(1) == key.Right(1) && key.FindOneOf("\"'") == 0;
+    return CString(key).Trim() == key && !isQuoted && CPlainIniFile(ConfigPath(kVideoKeyFile)).CanHold(key);
 }
 
 SVideoServer ReadVideoServer() {
-    const CFIniFile file(ConfigPath(kVideoServerFile));
-    return {file.GetDataString("VideoAddr", "Ip", ""), file.GetDataString("VideoAddr", "Port", "")};
+    const CPlainIniFile file(ConfigPath(kVideoServerFile));
+    return {file.GetData("VideoAddr", "Ip", ""), file.GetData("VideoAddr", "Port", "")};
 }
 
 bool WriteVideoServer(const SVideoServer& server) {
-    return CFIniFile(ConfigPath(kVideoServerFile)).Edit([&](CIniDocument& file) {
-        file.Set("VideoAddr", "Ip", server.address);
-        file.Set("VideoAddr", "Port", server.port);
-    });
+    return CPlainIniFile(ConfigPath(kVideoServerFile))
+        .SetData("VideoAddr", {{"Ip", server.address}, {"Port", server.port}});
 }
 
 CStringArray ReadMapTypes() {

@@ -13,12 +13,20 @@ struct SVideoServer {
 };
 
 // The files in the configuration folder that other components of the client read, which is why they hold the keys as
-// they were typed. Only their owner can read them. What is missing reads as empty; a write tells whether it worked.
+// they were typed, in the form that any reader of such a file takes. Only their owner can read them. What is missing
+// reads as empty; a write tells whether it worked.
 
 CString ReadLoginKey();
+/// False, writing nothing, for a key that the file cannot hold; see `CanWriteLoginKey`.
 [[nodiscard]] bool WriteLoginKey(const CString& key);
 CString ReadVideoKey();
+/// False, writing nothing, for a key that the file cannot hold; see `CanWriteVideoKey`.
 [[nodiscard]] bool WriteVideoKey(const CString& key);
+/// Whether the files hold a key as it stands, for every reader: a login key has no control character, such as a line
+/// break. A video key has none either, nor a blank at either end or quotes around it, which some readers of INI files
+/// take off and others keep, nor a character that the file's encoding lacks.
+bool CanWriteLoginKey(const CString& key);
+bool CanWriteVideoKey(const CString& key);
 SVideoServer ReadVideoServer();
 [[nodiscard]] bool WriteVideoServer(const SVideoServer& server);
 

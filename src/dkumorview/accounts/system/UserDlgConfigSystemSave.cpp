@@ -30,12 +30,20 @@ int CUserDlgConfigSystem::CheckData(CString& message, IThemeElement*& field) {
 }
 
 CUserDlgConfigSystem::SFault CUserDlgConfigSystem::FindFault() const {
-    if (m_loginKeyPanel != 0 && IsTicked(m_useLoginKey) && GetEditText(m_loginKey).IsEmpty()) {
+    const bool isLoginKeySaved = m_loginKeyPanel != 0 && IsTicked(m_useLoginKey);
+    if (isLoginKeySaved && GetEditText(m_loginKey).IsEmpty()) {
         return {GetThemeText("Config_SystemPrompt1"), m_loginKey};
     }
+    if (isLoginKeySaved && !CanWriteLoginKey(GetEditText(m_loginKey))) {
+        return {Complaint("Sys_DataWrong", "Config_LoginKey"), m_loginKey};
+    }
     // With any other value the panel is shown but the key may stay empty.
-    if (m_videoKeyPanel == 1 && IsTicked(m_useVideoKey) && GetEditText(m_videoKey).IsEmpty()) {
+    const bool isVideoKeySaved = m_videoKeyPanel != 0 && IsTicked(m_useVideoKey);
+    if (m_videoKeyPanel == 1 && isVideoKeySaved && GetEditText(m_videoKey).IsEmpty()) {
         return {GetThemeText("Config_SystemPrompt2"), m_videoKey};
+    }
+    if (isVideoKeySaved && !CanWriteVideoKey(GetEditText(m_videoKey))) {
+        return {Complaint("Sys_DataWrong", "Config_VideoKey"), m_videoKey};
     }
     if (GetCurrentMapType() == kMapTypeWithFile && GetEditText(m_mapPath).IsEmpty()) {
         return {GetThemeText("Main_6"), m_mapPath};
@@ -77,8 +85,14 @@ bool CUserDlgConfigSystem::HasChangesToApply() const {
 }
 
 bool CUserDlgConfigSystem::SaveKeys() const {
-    return (m_loginKeyPanel == 0 || WriteLoginKey(KeyInUse(m_useLoginKey, m_loginKey))) &&
-           (m_videoKeyPanel == 0 || WriteVideoKey(KeyInUse(m_useVideoKey, m_videoKey)));
+    const CString loginKey = KeyInUse(m_useLoginKey, m_loginKey);
+    const CString videoKey = KeyInUse(m_useVideoKey, m_videoKey);
+    // Neither is written when the other cannot be.
+    if ((m_loginKeyPanel != 0 && !CanWriteLoginKey(loginKey)) ||
+        (m_videoKeyPanel != 0 && !CanWriteVideoKey(videoKey))) {
+        return false;
+    }
+    return (m_loginKeyPanel == 0 || WriteLoginKey(loginKey)) && (m_videoKeyPanel == 0 || WriteVideoKey(videoKey));
 }
 
 bool CUserDlgConfigSystem::SaveVideoServer() const {

@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "classlib/File.h"
+#include "dkupublicdata/settings/PlainIniFile.h"
+#include "support/TemporaryFolder.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+class PlainIniFile : public ::testing::Test {
+protected:
+    CPlainIniFile Given(std::string_view contents) { return CPlainIniFile(folder.Write("peer.ini", contents)); }
+    std::string Bytes() const { return CFile::ReadAll(folder.Path("peer.ini")).value_or("missing"); }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(PlainIniFile, WritesEachValueAsItStandsAndRefusesWhatALineCannotHold) {
+    const std::pair<CString, std::optional<std::string>> cases[] = {
+        {R"(a"b%{22}%c;d#e=[f]\)", R"(Key=a"b%{22}%c;d#e=[f]\)"},
+        {"密钥 2", "Key=密钥 2"},
+        {"", "Key="},
+        {"   .   .   .   ", R"(Key="   .   .   .   ")"},
+        {R"("q")", R"(Key=""q"")"},
+        {"'q'", R"(Key="'q'")"},
+        {"a\nb", std::nullopt},
+        {"a\r\nKey2=injected", std::nullopt},
+        {"a\tb", std::nullopt},
+        {"a\0b"s, std::nullopt},
+        {"\x7f", std::nullopt},
+        {"\xff", std::nullopt},
+    };
+    for (const auto& [value, line] : cases) {
+        CPlainIniFile file = Given("[S]\nKey=old\n");
+        EXPECT_EQ(file.CanHold(value), line.has_value()) << value;
+        EXPECT_EQ(file.SetData("S", {{"Key", value}}), line.has_value()) << value;
+        EXPECT_EQ(Bytes(), "[S]\n" + line.value_or("Key=old") + "\n") << value;
+        EXPECT_EQ(file.GetData("S", "Key", "absent"), line ? value : "old") << value;
+    }
+}
+
+TEST_F(PlainIniFile, ChangesOnlyTheLinesOfItsEntries) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "[System]\nKey=new\n"},
+        {"[Other]\nA=1", "[Other]\nA=1\n[System]\nKey=new\n"},
+        {"; peer\r\n[system]\r\n  key = old \r\nNext=2\r\nKey=second\r\n",
+         "; peer\r\n[system]\r\n  key =new\r\nNext=2\r\nKey=second\r\n"},
+        {"[System]\nA=1\n\n; next\n[Video]\nKey=other\n", "[System]\nA=1\nKey=new\n\n; next\n[Video]\nKey=other\n"},
+        {"\xEF\xBB\xBF[System]\nA=%{22}\n", "\xEF\xBB\xBF[System]\nA=%{22}\nKey=new\n"},
+        {"[System]\nA=\xD6\xD0\xCE\xC4\nB=\xff\n", "[System]\nA=\xD6\xD0\xCE\xC4\nB=\xff\nKey=\xD0\xC2\n"},
+    };
+    for (const auto& [before, after] : cases) {
+        CPlainIniFile file = Given(before);
+        ASSERT_TRUE(file.SetData("System", {{"Key", after.find('\xD0') == std::string::npos ? "new" : "新"}}))
+            << before;
+        EXPECT_EQ(Bytes(), after);
+    }
+    EXPECT_FALSE(Given("[System]\nA=\xD6\xD0\xCE\xC4\n").SetData("System", {{"Key", "😀"}}));
+    EXPECT_EQ(Bytes(), "[System]\nA=\xD6\xD0\xCE\xC4\n");
+}
+
+TEST_F(PlainIniFile, ReadsTheFirstEntryWithoutItsBlanksAndOnePairOfQuotes) {
+    const CPlainIniFile file =
+        Given("K=top\n[Sys]\r\n  Video Key =  'k'  \r\nvideo key=second\r\nB=\xD6\xD0\xCE\xC4\n[sys]\r\nV=\"\"\n");
+    EXPECT_EQ(file.GetData("SYS", "VIDEO KEY", ""), "k");
+    EXPECT_EQ(file.GetData("Sys", "V", "absent"), "absent");
+    EXPECT_EQ(file.GetData("sys", "B", ""), "中文");
+    EXPECT_EQ(file.GetData("", "K", ""), "");
+    EXPECT_EQ(CPlainIniFile(folder.Path("missing.ini")).GetData("Sys", "Video Key", "default"), "default");
+}
+
+}  // namespace
