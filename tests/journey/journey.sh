@@ -148,6 +148,20 @@ start_client "$program" --sample
 log_in ""
 see_in_front MainWindow
 see MainWindow Tree "^Bus 777"
+
+echo "Remove the recorder with the Delete key, and find it gone after a restart"
+click MainWindow Tree "^Bus 777"
+xdotool key Delete
+see "" qt_msgbox_label "Bus 777" active
+click "" Remove
+wait_until is_absent MainWindow Tree "^Bus 777"
+request_close
+expect_exit 0
+start_client "$program" --sample
+log_in ""
+see_in_front MainWindow
+see MainWindow Tree "^Bus 101"
+is_absent MainWindow Tree "^Bus 777" || fail "the removed recorder came back"
 request_close
 expect_exit 0
 
@@ -175,7 +189,7 @@ click "" SpeedUnit
 xdotool key Down Return
 click "" Ok
 see_in_front MainWindow
-click MainWindow Tree "^Bus 777"
+click MainWindow Tree "^Bus 101"
 click MainWindow Tab Playback
 click MainWindow SearchConfig
 see_in_front KuDlgSearchBlackBoxConfig

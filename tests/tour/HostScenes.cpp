@@ -1,3 +1,7 @@
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QPushButton>
+
 #include "dkumorview/include/IKuDlgAddDvr.h"
 #include "dkumorview/include/IKuDlgWait.h"
 #include "dkupublicdata/users/KeyProtection.h"
@@ -53,4 +57,32 @@ TEST_F(Tour, DamagedFilesAtStart) {
         box.Click("Ok");
     };
     RunWindows([&] { RunClient(options); }, {report, [](Ui& login) { login.Click("Cancel"); }});
+}
+
+TEST_F(Tour, RemoveFromTheFleet) {
+    ShownHost host;
+    host.Select(kNodeDevice, kSampleBusRecorder);
+    QAction* remove = host.Root()->findChild<QAction*>("Host_Remove");
+    const auto photographMenu = [](QMenu& menu, const CString& name) {
+        menu.popup({});
+        Ui shown(&menu);
+        CaptureExtra(shown, name);
+        menu.hide();
+    };
+    photographMenu(*qobject_cast<QMenu*>(remove->associatedObjects().front()), "RecordersMenu");
+    // What the fleet tree shows on a right click.
+    QMenu context;
+    context.addActions(host.Find("Fleet").parentWidget()->actions());
+    photographMenu(context, "FleetContextMenu");
+
+    const auto photographQuestion = [&](EKuNodeKind kind, const CString& key, const CString& name) {
+        host.Select(kind, key);
+        host.Choose("Host_Remove", [&](Ui& box) {
+            CaptureExtra(box, name);
+            box.Root()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        });
+    };
+    photographQuestion(kNodeDevice, kSampleBusRecorder, "RemoveRecorder");
+    photographQuestion(kNodeVehicle, kSampleBus, "RemoveVehicle");
+    photographQuestion(kNodeGroup, kSampleGroup, "RemoveGroup");
 }

@@ -84,7 +84,8 @@ void Ui::Paste(const CString& name, const CString& text) {
 }
 
 void Ui::Press(Key key) {
-    constexpr Qt::Key kKeys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Up, Qt::Key_Down};
+    constexpr Qt::Key kKeys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,   Qt::Key_Space,
+                                 Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Delete};
     QWidget* focused = m_root->window()->focusWidget();
     QTest::keyClick(focused ? focused : m_root, kKeys[static_cast<int>(key)]);
 }

@@ -12,7 +12,7 @@ class Ui;
 using Action = std::function<void()>;
 using Script = std::function<void(Ui&)>;
 
-enum class Key { kEnter, kEscape, kTab, kSpace, kUp, kDown };
+enum class Key { kEnter, kEscape, kTab, kSpace, kUp, kDown, kDelete };
 
 /// A row that a list or tree shows: by its position among those not inside a closed row, or by its first text.
 using Row = std::variant<int, CString>;

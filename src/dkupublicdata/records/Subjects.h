@@ -9,6 +9,7 @@ enum EKuDataType {
     kDataVehicle = 1,
     kDataDevice = 2,
     kDataChannel = 3,  ///< its key is a `MakeChannelKey`
+    kDataGroup = 4,    ///< a device group
 };
 
 enum EKuDataCmdType {

@@ -1,12 +1,23 @@
+#include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
+
 #include "DKuPublicView/ThemeApiEx.h"
 #include "dkumorview/include/IKuDlgAddDvr.h"
 #include "dkupublicdata/settings/DataEnvironment.h"
+#include "kumain/devices/FleetRemoval.h"
 #include "kumain/frame/Host.h"
 #include "kumain/frame/MainWindow.h"
+#include "kumain/frame/Widgets.h"
+#include "pavlune/qt/Convert.h"
 
 namespace {
 
-/// Adding and editing one recorder.
+CKuDataInfo& Store() {
+    return *CKuDataInfo::GetData();
+}
+
+/// Adding and editing one recorder; removing a recorder, a vehicle or a group.
 class CDevicesFeature final : public CFeature {
 public:
     using CFeature::CFeature;
@@ -21,6 +32,11 @@ public:
         }
         window.AddCommand({EMenu::kRecorders, "Host_EditRecorder", [this](const SFleetNode& node) { Edit(node); },
                            HasDevice, "Ctrl+E"});
+        QAction* remove = window.AddCommand(
+            {EMenu::kRecorders, "Host_Remove", [this](const SFleetNode& node) { Remove(node); },
+             [](const SFleetNode& node) { return CFleetRemoval::IsRemovable(Store(), node); }, "Delete"});
+        // The key is for the fleet tree; a box elsewhere takes it for itself.
+        remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }
 
 private:
@@ -37,6 +53,30 @@ private:
             dialog->SetEditDevice(CKuDataInfo::GetData(), device->strSid, kModeMobile);
             Run(*dialog);
         }
+    }
+
+    void Remove(const SFleetNode& node) {
+        const std::optional<CFleetRemoval> removal = CFleetRemoval::Plan(Store(), node);
+        if (!removal || !Confirm(removal->GetQuestion())) {
+            return;
+        }
+        if (!removal->Run(Store())) {
+            ShowThemeMessageBox(GetThemeText("Sys_OperationFaild"));
+            return;
+        }
+        Host().SaveAnnouncedChanges();
+        Host().Window().SelectNode(removal->GetRowAfter());
+    }
+
+    bool Confirm(const CString& question) {
+        CMainWindow& window = Host().Window();
+        QMessageBox box(QMessageBox::Question, window.windowTitle(), ToQt(question), QMessageBox::Cancel, &window);
+        box.setTextFormat(Qt::PlainText);
+        QPushButton* remove = box.addButton(ThemeText("Host_RemoveConfirm"), QMessageBox::DestructiveRole);
+        remove->setObjectName("Remove");
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.exec();
+        return box.clickedButton() == remove;
     }
 
     /// A vehicle that is new, or has a new key, is selected afterwards.
