@@ -72,10 +72,9 @@ void Scan(benchmark::State& state) {
     vocabulary.alarms = {{1, "1", "Video loss"}};
     vocabulary.inputs = {{1, "HN", "Horn"}};
     vocabulary.defaultInputs = {{"1", "HN"}};
-    const std::atomic<bool> stop = false;
     for ([[maybe_unused]] auto iteration : state) {
         std::size_t hits = 0;
-        for (const auto& group : ScanBlackBox(day.records, day.alarms, filter, vocabulary, {stop, [](int) {}})) {
+        for (const auto& group : ScanBlackBox(day.records, day.alarms, filter, vocabulary, {{}, [](int) {}})) {
             hits += group.items.size();
         }
         if (hits < kFewestHits || hits > kMostHits) {

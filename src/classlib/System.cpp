@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "classlib/Replaceable.h"
@@ -58,6 +60,13 @@ COleDateTime ISystem::GetUtcTime() {
 
 void ISystem::Sleep(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void ISystem::Sleep(int milliseconds, std::stop_token wake) {
+    std::mutex mutex;
+    std::condition_variable_any woken;
+    std::unique_lock lock(mutex);
+    woken.wait_for(lock, wake, std::chrono::milliseconds(milliseconds), [] { return false; });
 }
 
 bool ISystem::ReplaceFile(const CString& path, std::string_view contents, EFileAccess access) {

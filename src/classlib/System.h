@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include <string_view>
 
 #include "classlib/CString.h"
@@ -24,6 +25,8 @@ public:
     virtual COleDateTime GetLocalTime();
     virtual COleDateTime GetUtcTime();
     virtual void Sleep(int milliseconds);
+    /// Sleeps as long, but wakes at once when a stop is requested, also one that was requested before.
+    virtual void Sleep(int milliseconds, std::stop_token wake);
 
     /// Gives a file new contents, or creates it, through a synced temporary and a rename. On failure, or if the
     /// process dies meanwhile, the previous file is whole. The path is already resolved; see `CFile::Replace`.

@@ -20,6 +20,7 @@ public:
 
     COleDateTime GetLocalTime() override { return now ? *now : ISystem::GetLocalTime(); }
     void Sleep(int milliseconds) override { sleptMilliseconds += milliseconds; }
+    void Sleep(int milliseconds, std::stop_token) override { sleptMilliseconds += milliseconds; }
     bool ReplaceFile(const CString& path, std::string_view contents, EFileAccess access) override {
         return !diskFull && ISystem::ReplaceFile(path, contents, access);
     }

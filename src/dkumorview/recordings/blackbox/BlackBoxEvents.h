@@ -30,7 +30,7 @@ private:
 class CThemeEventBlackBoxResults : public IThemeEvent {
 public:
     static constexpr int kHitChosen = 200;
-    /// Whether it was stopped or not.
+    /// From the worker, whether it was stopped or not; the first parameter is the number of its search.
     static constexpr int kSearchEnded = 201;
 
     explicit CThemeEventBlackBoxResults(int code, COleDateTime time = {})

@@ -253,7 +253,7 @@ BlackBoxResultList ScanBlackBox(std::span<const BlackBoxItem> records, std::span
     CRecordScan scan(filter, vocabulary);
     CRecordClock clock;
     int reported = 0;
-    for (std::size_t index = 0; index < records.size() && !control.stop.load(std::memory_order_relaxed); ++index) {
+    for (std::size_t index = 0; index < records.size() && !control.stop.stop_requested(); ++index) {
         const std::optional<std::int64_t> second = clock.Read(records[index].time);
         if (!second || *second < first || *second > last || !scan.Take(records[index], *second)) {
             continue;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <map>
 #include <span>
+#include <stop_token>
 
 #include "dkumorview/include/BlackBoxRecords.h"
 #include "dkumorview/recordings/blackbox/BlackBoxFilter.h"
@@ -30,7 +30,7 @@ struct SScanVocabulary {
 
 struct SScanControl {
     /// Read before each record. A scan that was stopped gives what it has found so far.
-    const std::atomic<bool>& stop;
+    std::stop_token stop;
     /// Called when the whole percentage changes.
     std::function<void(int)> onProgress;
 };

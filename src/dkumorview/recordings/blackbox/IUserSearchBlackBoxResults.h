@@ -10,7 +10,8 @@ class IUserSearchBlackBoxResults : public virtual IDVRInterface {
 public:
     /// The element that is told when the user chooses a hit.
     virtual void SetOwner(IThemeElement* owner) = 0;
-    /// Takes the place of a search that is running. The parent element is told when it has ended.
+    /// Takes the place of a search that is running, which it stops at once. The elements around are told when the
+    /// search has ended, stopped or not, unless another has started since.
     virtual int StartSearch(SBlackBoxFilter filter) = 0;
     virtual void SetMap(IMapView* map) = 0;
     virtual void SetHostValue(IPlaybackTimeline* timeline) = 0;

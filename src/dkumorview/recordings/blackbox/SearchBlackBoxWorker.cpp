@@ -50,8 +50,8 @@ BlackBoxResultList Scan(const SBlackBoxSearchParam& param) {
     SScanVocabulary vocabulary = ReadVocabulary();
     vocabulary.alarmTexts = param.defaultInputNames;
 
-    const std::lock_guard lock(param.state->reading);
-    if (param.state->stop || !param.dataSource) {
+    const std::lock_guard lock(*param.reading);
+    if (param.stop.stop_requested() || !param.dataSource) {
         return {};
     }
     const std::vector<BlackBoxItem>* records = nullptr;
@@ -59,7 +59,7 @@ BlackBoxResultList Scan(const SBlackBoxSearchParam& param) {
     const COleDateTime& day = param.filter.start;
     const auto* alarms = param.dataSource->GetAlarmRecords(0, day.GetYear(), day.GetMonth(), day.GetDay());
     return ScanBlackBox(ViewOf(records), ViewOf(alarms), param.filter, vocabulary,
-                        {param.state->stop, [&](int percent) { Post(param, FormatText("%d%%", percent)); }});
+                        {param.stop, [&](int percent) { Post(param, FormatText("%d%%", percent)); }});
 }
 
 }  // namespace
@@ -70,13 +70,14 @@ unsigned CUserSearchBlackBoxResults::SearchThread(std::unique_ptr<SBlackBoxSearc
     }
     Post(*param, "0%");
     BlackBoxResultList results = Scan(*param);
-    System().Sleep(kPauseMilliseconds);
+    System().Sleep(kPauseMilliseconds, param->stop);
     Post(*param, "100%");
-    System().Sleep(kPauseMilliseconds);
-    if (!param->state->stop) {
+    System().Sleep(kPauseMilliseconds, param->stop);
+    if (!param->stop.stop_requested()) {
         Post(*param, CThemeEventFilterBlackBox::kCompleted, std::move(results));
     }
-    PostThemeEvent(std::make_unique<CThemeEventBlackBoxResults>(CThemeEventBlackBoxResults::kSearchEnded),
-                   param->targetParent);
+    auto ended = std::make_unique<CThemeEventBlackBoxResults>(CThemeEventBlackBoxResults::kSearchEnded);
+    ended->SetParam1(param->number);
+    PostThemeEvent(std::move(ended), param->target);
     return 0;
 }

@@ -1,28 +1,25 @@
 #pragma once
 
-#include <atomic>
 #include <map>
 #include <mutex>
+#include <stop_token>
 
 #include "dkumorview/include/BlackBoxHost.h"
 #include "dkumorview/recordings/blackbox/BlackBoxFilter.h"
 
 class IThemeElement;
 
-/// All that a worker shares with the panel that started it.
-struct SBlackBoxSearchState {
-    std::atomic<bool> stop = false;
-    /// Held by the worker while it uses the data source.
-    std::mutex reading;
-};
-
-/// What one worker is given. It only posts to the elements, so they may be gone before it is.
+/// What one worker is given. It only posts to the element, so that may be gone before the worker is.
 struct SBlackBoxSearchParam {
     IBlackBoxDataSource* dataSource = nullptr;
+    /// Gets every event; the one of the end goes on to the elements around it.
     IThemeElement* target = nullptr;
-    IThemeElement* targetParent = nullptr;
     SBlackBoxFilter filter;
     std::map<CString, CString> defaultInputNames;
+    /// Carried by each event, so that those of a search that was stopped can be told apart.
     int number = 0;
-    SBlackBoxSearchState* state = nullptr;
+    /// Also cuts the pauses short.
+    std::stop_token stop;
+    /// Held by the worker while it uses the data source.
+    std::mutex* reading = nullptr;
 };

@@ -84,9 +84,9 @@ int CUserSearchBlackBoxResults::StartSearch(SBlackBoxFilter filter) {
     m_worker.Wait();
     ShowProgress(true);
     m_filter = std::move(filter);
-    m_search.stop = false;
+    m_stop = {};
     auto param = std::make_unique<SBlackBoxSearchParam>(SBlackBoxSearchParam{
-        m_dataSource, this, GetParentElement(), m_filter, BlackBoxDefaultInputNames, m_searchNumber, &m_search});
+        m_dataSource, this, m_filter, BlackBoxDefaultInputNames, ++m_searchNumber, m_stop.get_token(), &m_reading});
     m_worker.Start([block = std::move(param)]() mutable { SearchThread(std::move(block)); });
     return 1;
 }
@@ -97,10 +97,10 @@ void CUserSearchBlackBoxResults::StopSearch() {
 }
 
 void CUserSearchBlackBoxResults::StopWorker() {
-    ++m_searchNumber;
-    m_search.stop = true;
-    // The worker lets go at its next record; its closing pauses need not be waited for.
-    const std::lock_guard lock(m_search.reading);
+    // Also wakes the worker from its closing pauses.
+    m_stop.request_stop();
+    // It lets go of the data source at its next record.
+    const std::lock_guard lock(m_reading);
 }
 
 void CUserSearchBlackBoxResults::ShowProgress(bool searching) {
@@ -110,7 +110,7 @@ void CUserSearchBlackBoxResults::ShowProgress(bool searching) {
 
 int CUserSearchBlackBoxResults::OnEvent(IThemeEvent* event) {
     CThemeControlBase::OnEvent(event);
-    if (OnClick(event) || OnTreeEvent(event)) {
+    if (OnClick(event) || OnTreeEvent(event) || OnSearchEnded(event)) {
         return 1;
     }
     OnProgress(event);
@@ -144,10 +144,19 @@ int CUserSearchBlackBoxResults::OnTreeEvent(IThemeEvent* event) {
     return 1;
 }
 
+/// The end of the latest search goes on to the elements around; that of an earlier one stops here.
+int CUserSearchBlackBoxResults::OnSearchEnded(IThemeEvent* event) {
+    auto* results = dynamic_cast<CThemeEventBlackBoxResults*>(event);
+    return results && results->GetCode() == CThemeEventBlackBoxResults::kSearchEnded &&
+           results->GetParam1() != m_searchNumber;
+}
+
+/// Texts that the filter panel posts carry no number.
 void CUserSearchBlackBoxResults::OnProgress(IThemeEvent* event) {
     auto* progress = dynamic_cast<CThemeEventFilterBlackBox*>(event);
+    const int number = progress ? progress->GetParam1() : 0;
     if (!progress || progress->GetCode() != CThemeEventFilterBlackBox::kProgress ||
-        (progress->GetParam1() != 0 && progress->GetParam1() != m_searchNumber)) {
+        (number != 0 && (number != m_searchNumber || m_stop.stop_requested()))) {
         return;
     }
     if (progress->GetText() == CThemeEventFilterBlackBox::kCompleted) {

@@ -41,6 +41,7 @@ private:
 
     int OnClick(IThemeEvent* event);
     int OnTreeEvent(IThemeEvent* event);
+    int OnSearchEnded(IThemeEvent* event);
     void OnProgress(IThemeEvent* event);
     void ReportChoice(const COleDateTime& time);
     void ShowProgress(bool searching);
@@ -70,8 +71,10 @@ private:
     std::vector<COleDateTime> m_mapFlagTimes;
 
     SBlackBoxFilter m_filter;
-    /// Changes when a search is stopped, so that its events, which may still be on their way, are passed over.
+    /// Of the latest search, from 1. The events of an earlier one, which may still be on their way, are passed over,
+    /// and so are those of a stopped one but for its end.
     int m_searchNumber = 0;
-    SBlackBoxSearchState m_search;
+    std::stop_source m_stop;
+    std::mutex m_reading;
     CWorkerThread m_worker;
 };

@@ -26,9 +26,12 @@ protected:
     }
 
     BlackBoxResultList Scan() {
-        return ScanBlackBox(records, alarms, filter, vocabulary, {stop, [this](int percent) {
+        std::stop_source stop;
+        return ScanBlackBox(records, alarms, filter, vocabulary, {stop.get_token(), [&](int percent) {
                                                                       progress.push_back(percent);
-                                                                      stop = percent == stopAtPercent;
+                                                                      if (percent == stopAtPercent) {
+                                                                          stop.request_stop();
+                                                                      }
                                                                   }});
     }
 
@@ -57,7 +60,6 @@ protected:
     std::vector<BlackBoxAlarmRecord> alarms;
     SBlackBoxFilter filter;
     SScanVocabulary vocabulary;
-    std::atomic<bool> stop = false;
     int stopAtPercent = -1;
     std::vector<int> progress;
 };

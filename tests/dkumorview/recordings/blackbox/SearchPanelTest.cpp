@@ -13,10 +13,10 @@ namespace {
 
 constexpr const char* kTree = "SearchResultsTree";
 
-/// Holds a worker in its closing pause until it is let go.
+/// Holds a worker in its closing pause until it is let go, stopped or not.
 class HeldWorker : public FakeSystem {
 public:
-    void Sleep(int) override { m_isFree.wait(false); }
+    void Sleep(int, std::stop_token) override { m_isFree.wait(false); }
     void LetGo() {
         m_isFree = true;
         m_isFree.notify_all();
@@ -24,6 +24,18 @@ public:
 
 private:
     std::atomic<bool> m_isFree = false;
+};
+
+/// Makes a worker's closing pause last an hour unless it is stopped.
+class LongPause : public FakeSystem {
+public:
+    void Sleep(int, std::stop_token wake) override {
+        ++pauses;
+        pauses.notify_all();
+        ISystem::Sleep(3'600'000, std::move(wake));
+    }
+
+    std::atomic<int> pauses = 0;
 };
 
 }  // namespace
@@ -165,6 +177,20 @@ TEST_F(SearchPanel, ASearchOfTheDayBeforeLeavesNoTraceOnADayWithoutData) {
     }
     EXPECT_THAT(host.flags, IsEmpty());
     ui.reset();
+}
+
+TEST_F(SearchPanel, ASearchThatTakesThePlaceOfAnotherWakesItAndIsNotEndedByIt) {
+    LongPause pause;
+    StartSearch();
+    pause.pauses.wait(0);
+    auto* results = FindElementAs<IUserSearchBlackBoxResults>(&ui->Element(), "UserSearchBlackBoxResults");
+    results->StartSearch({});
+    ProcessEvents();
+    EXPECT_FALSE(ui->IsVisible("SearchConfig"));
+    EXPECT_TRUE(ui->IsVisible("ProgressPanel"));
+    ui->Click("Cancel");
+    AwaitEnd();
+    EXPECT_THAT(ui->Rows(kTree), IsEmpty());
 }
 
 TEST_F(SearchPanel, LeavesTheHostWhenDestroyedDuringASearch) {
