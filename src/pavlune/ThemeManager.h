@@ -39,6 +39,8 @@ private:
 };
 
 /// The key's translation; without one the default text or, when that is empty, the key itself and a warning.
+/// Called from any thread, also while the user-interface thread changes the language: a worker then gets the text of
+/// the one language or of the other, never a mixture.
 CString Translate(const CString& key, const CString& defaultText = {});
 
 /// A new string object, without the detour through the class registry.

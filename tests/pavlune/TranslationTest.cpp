@@ -1,8 +1,11 @@
+#include <atomic>
 #include <map>
 #include <regex>
+#include <thread>
 
 #include "classlib/File.h"
 #include "pavlune/markup/Markup.h"
+#include "uisupport/Application.h"
 #include "uisupport/UiTest.h"
 
 namespace {
@@ -40,6 +43,28 @@ TEST_F(Translations, EveryLanguageHasTheSameKeysWithTheSamePlaceholders) {
                                       std::back_inserter(differences));
         EXPECT_THAT(differences, testing::IsEmpty()) << language;
     }
+}
+
+TEST_F(Translations, AreLookedUpByAWorkerWhileTheLanguageChanges) {
+    UseLanguage("zh");
+    const CString chinese = Translate("Sys_Speed", "Speed");
+    UseLanguage("en");
+    const CString english = Translate("Sys_Speed", "Speed");
+    ASSERT_NE(chinese, english);
+
+    std::atomic<bool> isDone = false;
+    std::atomic<int> lookUps = 0;
+    std::jthread worker([&] {
+        while (!isDone) {
+            const CString text = Translate("Sys_Speed", "Speed");
+            EXPECT_TRUE(text == chinese || text == english) << text;
+            ++lookUps;
+        }
+    });
+    for (int round = 0; round < 200 || lookUps < 200; ++round) {
+        UseLanguage(round % 2 == 0 ? "zh" : "en");
+    }
+    isDone = true;
 }
 
 }  // namespace
