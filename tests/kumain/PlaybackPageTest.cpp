@@ -1,9 +1,12 @@
+#include <set>
+
 #include <QComboBox>
 #include <QTest>
 
 #include "hostsupport/ShownHost.h"
 #include "kumain/playback/PlaybackMap.h"
 #include "kumain/playback/TimelineStrip.h"
+#include "pavlune/qt/Convert.h"
 
 using testing::Contains;
 using testing::ResultOf;
@@ -43,7 +46,15 @@ TEST_F(PlaybackPage, TheShippedConditionsFindHitsThatMovePlayback) {
     ProcessEvents();
     EXPECT_EQ("2024-03-05 " + host->Text("PlaybackPosition"), host->Rows("SearchResultsTree").at(1).Left(19));
 
+    // The map draws each hit in the colour of its category, as the tree and the timeline do.
     const SMapEventFlag marker = Map().GetMarkers().back();
+    std::set<COLORREF> colours;
+    for (const SMapEventFlag& each : Map().GetMarkers()) {
+        colours.insert(each.colour);
+    }
+    EXPECT_GT(colours.size(), 1U);
+    const QImage drawn = Map().grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(Map().ToPixel({marker.longitude, marker.latitude}).toPoint()), ToQColor(marker.colour));
     const COleDateTime before = Timeline().GetPosition();
     QTest::mouseClick(&Map(), Qt::LeftButton, {}, Map().ToPixel({marker.longitude, marker.latitude}).toPoint());
     ProcessEvents();

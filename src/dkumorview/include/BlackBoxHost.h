@@ -52,6 +52,8 @@ struct SMapEventFlag {
     double longitude = 0;
     double latitude = 0;
     std::int32_t index = 0;  ///< what the map reports when the marker is chosen
+    /// That of the hit's category. It takes what was padding, so a map that knows no colour reads the rest as before.
+    COLORREF colour = 0;
 };
 
 struct MapFenceArea {

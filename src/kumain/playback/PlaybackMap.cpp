@@ -4,13 +4,13 @@
 #include <QPainter>
 
 #include "kumain/frame/Widgets.h"
+#include "pavlune/qt/Convert.h"
 
 namespace {
 
 constexpr double kMarkerRadius = 4.5;
 constexpr double kMarkerReach = 9;
 constexpr double kVehicleRadius = 8;
-constexpr QColor kMarkerColor(0xd9, 0x48, 0x2b);
 
 }  // namespace
 
@@ -59,8 +59,8 @@ void CPlaybackMap::PaintOverlay(QPainter& painter) {
         PaintArea(painter, area.points, palette().color(QPalette::Highlight));
     }
     painter.setPen(palette().color(QPalette::Base));
-    painter.setBrush(kMarkerColor);
     for (const SMapEventFlag& marker : m_markers) {
+        painter.setBrush(ToQColor(marker.colour));
         painter.drawEllipse(ToPixel({marker.longitude, marker.latitude}), kMarkerRadius, kMarkerRadius);
     }
     if (m_vehicle) {

@@ -218,7 +218,7 @@ void CUserSearchBlackBoxResults::ListGroup(const SSearchBlackBoxResults& group, 
         m_tree->SetItemColor(InsertTreeItem(hit.text, caption, &hit.time), colour);
         m_timelineFlags.push_back(std::make_unique<SEventFlag>(SEventFlag{colour, hit.time}));
         if (hit.gpsValid) {
-            m_mapFlags.push_back({hit.longitude, hit.latitude, static_cast<std::int32_t>(m_mapFlags.size())});
+            m_mapFlags.push_back({hit.longitude, hit.latitude, static_cast<std::int32_t>(m_mapFlags.size()), colour});
             m_mapFlagTimes.push_back(hit.time);
         }
     }

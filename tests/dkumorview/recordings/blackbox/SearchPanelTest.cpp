@@ -89,6 +89,10 @@ TEST_F(SearchPanel, ShowsHitsInTheTreeOnTheTimelineAndOnTheMapAndGoesToThem) {
     EXPECT_TRUE(host.flags[4]->colour == RGB(0, 0, 255) && host.flags[4]->time == At(3));
     ASSERT_EQ(host.markers.size(), 3U);
     EXPECT_TRUE(host.markers[2].longitude == 0.5 && host.markers[2].index == 2);
+    // Each in the colour of its category, speed and then fence.
+    EXPECT_EQ(host.markers[0].colour, host.flags[2]->colour);
+    EXPECT_EQ(host.markers[2].colour, host.flags[4]->colour);
+    EXPECT_NE(host.markers[0].colour, host.markers[2].colour);
     EXPECT_EQ(host.areas.at(0).points, kUnitSquare);
 
     ui->DoubleClickRow(kTree, 1);
