@@ -1,8 +1,12 @@
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QToolTip>
 
 #include "hostsupport/ShownHost.h"
 #include "kumain/log/LogFile.h"
 #include "kumain/sample/SampleRecorders.h"
+#include "pavlune/qt/Convert.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -39,6 +43,32 @@ TEST_F(FleetCommands, TenVehiclesMoveToAnotherGroupAndStayThere) {
     }
     data.Restart();
     EXPECT_EQ(Store().Vehicles().GetData("Bus 110")->pParent->strSid, "South Depot");
+}
+
+TEST_F(FleetCommands, ChangingSeveralRecordersSaysOnItselfWhatItWaitsFor) {
+    ShownHost host;
+    auto* command = host.Root()->findChild<QAction*>("FleetMenu_Batch");
+    auto* menu = qobject_cast<QMenu*>(command->associatedObjects().value(0));
+    ASSERT_NE(menu, nullptr);
+    menu->popup({});
+    const auto tipShown = [&] {
+        const QPoint middle = menu->actionGeometry(command).center();
+        QHelpEvent hover(QEvent::ToolTip, middle, menu->mapToGlobal(middle));
+        QCoreApplication::sendEvent(menu, &hover);
+        return FromQt(QToolTip::text());
+    };
+    // Nothing is selected at first.
+    EXPECT_FALSE(host.Offers("FleetMenu_Batch"));
+    EXPECT_EQ(tipShown(), Text("FleetMenu_BatchUnavailable"));
+    EXPECT_EQ(FromQt(command->statusTip()), Text("FleetMenu_BatchUnavailable"));
+
+    QToolTip::hideText();
+    WaitUntil([] { return QToolTip::text().isEmpty(); });
+    host.Select(kNodeVehicle, kSampleBus);
+    EXPECT_TRUE(host.Offers("FleetMenu_Batch"));
+    EXPECT_EQ(tipShown(), "");
+    EXPECT_EQ(FromQt(command->statusTip()), "");
+    menu->hide();
 }
 
 TEST_F(FleetCommands, AReorderedChannelGroupAndItsPatrolAreThereAfterARestart) {

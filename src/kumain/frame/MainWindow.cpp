@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -53,9 +54,11 @@ CMainWindow::CMainWindow(CHost& host)
     static_assert(kMenuKeys.size() == std::tuple_size_v<decltype(m_menus)>);
     for (std::size_t index = 0; index < m_menus.size(); ++index) {
         m_menus[index] = menuBar()->addMenu(ThemeText(kMenuKeys[index]));
+        m_menus[index]->setToolTipsVisible(true);
     }
 
-    m_fleet->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_fleet->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_fleet, &QWidget::customContextMenuRequested, this, &CMainWindow::ShowFleetMenu);
     m_pages->setObjectName("Pages");
     auto* splitter = new QSplitter;
     splitter->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, 0);
@@ -91,7 +94,8 @@ QAction* CMainWindow::AddCommand(SCommand command) {
         UpdateCommands();
     });
     if (command.isEnabled) {
-        m_conditionals.push_back({action, std::move(command.isEnabled)});
+        m_conditionals.push_back({action, std::move(command.isEnabled),
+                                  *command.unavailableKey ? ThemeText(command.unavailableKey) : QString()});
         m_fleet->addAction(action);
     }
     return action;
@@ -178,6 +182,18 @@ bool CMainWindow::ConfirmLosingChanges() {
 void CMainWindow::UpdateCommands() {
     const SFleetNode node = GetSelectedNode();
     for (const SConditional& command : m_conditionals) {
-        command.action->setEnabled(command.isEnabled(node));
+        const bool isEnabled = command.isEnabled(node);
+        command.action->setEnabled(isEnabled);
+        // The menus show a tip only where one is set.
+        command.action->setToolTip(isEnabled ? QString() : command.unavailable);
+        command.action->setStatusTip(isEnabled ? QString() : command.unavailable);
     }
+}
+
+/// The fleet's commands, with the tips of those that are not offered.
+void CMainWindow::ShowFleetMenu(QPoint position) {
+    QMenu menu;
+    menu.setToolTipsVisible(true);
+    menu.addActions(m_fleet->actions());
+    menu.exec(m_fleet->mapToGlobal(position));
 }

@@ -27,6 +27,8 @@ struct SCommand {
     /// Empty for always. A command with a condition is also in the fleet tree's context menu.
     std::function<bool(const SFleetNode&)> isEnabled = {};
     const char* shortcut = "";
+    /// Shown on the command, as its tip, while the condition does not hold: what it waits for. Empty for nothing.
+    const char* unavailableKey = "";
 };
 
 /// The menus, the fleet tree and the work area, which the features fill.
@@ -63,10 +65,12 @@ private:
     void closeEvent(QCloseEvent* event) override;
     bool ConfirmLosingChanges();
     void UpdateCommands();
+    void ShowFleetMenu(QPoint position);
 
     struct SConditional {
         QAction* action;
         std::function<bool(const SFleetNode&)> isEnabled;
+        QString unavailable;
     };
 
     CHost& m_host;
