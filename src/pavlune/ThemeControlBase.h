@@ -15,8 +15,8 @@ public:
     void SetTemplate(IThemeTemplateControl* controlTemplate) override;
     /// The control's object, "ControlObject"; the element's, "ObjectProperty", is reached through
     /// `IThemeElementFramework`.
-    IDVRObject* GetObjectProperty() & override { return GetControlObject(); }
-    void SetObjectProperty(IDVRObject* object) & override { SetControlObject(object); }
+    IDVRObject* GetObjectProperty(SControlObjectTag = {}) override { return GetControlObject(); }
+    void SetObjectProperty(IDVRObject* object, SControlObjectTag = {}) override { SetControlObject(object); }
     void OnTemplateChanged(IThemeTemplateControl* previous, IThemeTemplateControl* current) override;
 };
 

@@ -2,6 +2,10 @@
 
 #include "properties/IThemeElement.h"
 
+/// Tells the control's pair of object operations from the element's pair of the same names, which would otherwise take
+/// its place.
+struct SControlObjectTag {};
+
 class IThemeControl : public virtual IThemeElement {
 public:
     IThemeControl();
@@ -11,10 +15,9 @@ public:
     THEME_OBJECT_PROPERTY(IThemeBrush*, Background);
     THEME_OBJECT_PROPERTY(IThemeBrush*, BorderBrush);
     THEME_OBJECT_PROPERTY(IThemeBrush*, Foreground);
-    /// An object that the control holds a reference to for its user, apart from the element's of the same names:
-    /// the `&` keeps this pair from taking the place of that one.
-    virtual IDVRObject* GetObjectProperty() & = 0;
-    virtual void SetObjectProperty(IDVRObject* object) & = 0;
+    /// An object that the control holds a reference to for its user, apart from the element's.
+    virtual IDVRObject* GetObjectProperty(SControlObjectTag = {}) = 0;
+    virtual void SetObjectProperty(IDVRObject* object, SControlObjectTag = {}) = 0;
     THEME_PROPERTY(CRect, BorderThickness, {});
     THEME_PROPERTY(CRect, Padding, {});
     THEME_PROPERTY(CString, FontFamily, {});
