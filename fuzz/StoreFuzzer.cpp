@@ -1,14 +1,14 @@
-// The input is read as the store, the user, the patrol and the alarm file. A store that is accepted must be accepted
-// again, with as many devices, once it has been written, and must survive the deletion of its records.
+// The input is read as the store file that is imported, the user, the patrol and the alarm file. A store that is
+// accepted must be read again from its database, with as many devices, and must survive the deletion of its records.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
+#include "classlib/File.h"
 #include "dkupublicdata/DataLibrary.h"
 #include "dkupublicdata/alarms/AlarmManager.h"
 #include "dkupublicdata/store/KuDataInfo.h"
-#include "dkupublicdata/store/StoreFile.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -39,8 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* name : {CDataUserManager::kFileName, CDataPatrol::kFileName, CAlarmManager::kFileName}) {
         folder.Write(CString("config/") + name, input);
     }
-    const CString name = CString("config/") + CKuDataInfo::kFileName;
-    const CString path = folder.Write(name, input);
+    CloseDataLibrary();
+    CFile::Remove(folder.Path(CString("config/") + CKuDataInfo::kFileName));
+    const CString path = folder.Write(CString("config/") + CKuDataInfo::kImportedFileName, input);
     Check(OpenDataLibrary(SDataFolders::Under(folder.Path())) == EOpenResult::kOpened);
     if (IsStoreDamaged(path)) {
         return 0;
@@ -48,9 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CKuDataInfo& store = *CKuDataInfo::GetData();
     const int devices = store.Devices().GetCount();
-    folder.Write(name, FormatStore(store).value_or(""));
+    CFile::Remove(path);
     store.ReadData();
-    Check(!IsStoreDamaged(path) && store.Devices().GetCount() == devices);
+    Check(!IsStoreDamaged(folder.Path(CString("config/") + CKuDataInfo::kFileName)) &&
+          store.Devices().GetCount() == devices);
 
     DeleteOneByOne(store.Groups());
     DeleteOneByOne(store.Vehicles());

@@ -5,10 +5,10 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 BUILD_PACKAGES=(
     g++ cmake ninja-build ccache mold pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libxcb1-dev fonts-dejavu-core fonts-wqy-microhei
-    libfmt-dev libjsoncpp-dev libtinyxml-dev libsimpleini-dev libsodium-dev libcanberra-dev
+    libfmt-dev libjsoncpp-dev libtinyxml-dev libsimpleini-dev libsodium-dev libsqlite3-dev libcanberra-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-TEST_PACKAGES=(gpsbabel locales xvfb xauth xdotool wmctrl openbox)
+TEST_PACKAGES=(gpsbabel locales xvfb xauth xdotool wmctrl openbox sqlite3)
 
 # Installs those of the named Debian packages that are missing, through sudo when not root.
 need_packages() {

@@ -99,6 +99,22 @@ bool ISystem::ReplaceFile(const CString& path, std::string_view contents, EFileA
     return true;
 }
 
+bool ISystem::WriteFileAt(int file, std::string_view bytes, std::int64_t offset) {
+    while (!bytes.empty()) {
+        const ssize_t written = pwrite(file, bytes.data(), bytes.size(), offset);
+        if (written < 0 && errno != EINTR) {
+            return false;
+        }
+        if (written == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+        offset += std::max<ssize_t>(written, 0);
+    }
+    return true;
+}
+
 ISystem& System() {
     return g_system.Get();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stop_token>
 #include <string_view>
 
@@ -31,6 +32,9 @@ public:
     /// Gives a file new contents, or creates it, through a synced temporary and a rename. On failure, or if the
     /// process dies meanwhile, the previous file is whole. The path is already resolved; see `CFile::Replace`.
     virtual bool ReplaceFile(const CString& path, std::string_view contents, EFileAccess access);
+    /// Writes all the bytes at that offset of an open file, as a database does. False when that fails, as on a full
+    /// disk; `errno` then tells why.
+    virtual bool WriteFileAt(int file, std::string_view bytes, std::int64_t offset);
 };
 
 ISystem& System();

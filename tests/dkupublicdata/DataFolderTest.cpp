@@ -22,6 +22,7 @@ constexpr int kVehicleCount = 20;
     for (int stamp = Store().Vehicles().GetDataByIndex(0)->nCarParam1 + 1;; ++stamp) {
         for (SDataCarInfo* vehicle : Store().Vehicles()) {
             vehicle->nCarParam1 = stamp;
+            Store().DataChange(kDataVehicle, kCmdModify, vehicle->strSid);
         }
         if (!Store().WriteData() || write(pipe, &stamp, sizeof stamp) != sizeof stamp) {
             _exit(EXIT_FAILURE);
@@ -95,7 +96,7 @@ TEST_F(DataFolder, AProcessKilledWhileSavingLeavesTheOldOrTheNewData) {
         ASSERT_EQ(Store().Vehicles().GetDataByIndex(kVehicleCount - 1)->nCarParam1, stamp);
         CloseDataLibrary();
     }
-    EXPECT_THAT(CFile::ListFolder(data.ConfigPath("")), ::testing::ElementsAre(".lock", "store.json"));
+    EXPECT_THAT(CFile::ListFolder(data.ConfigPath("")), ::testing::ElementsAre(".lock", CKuDataInfo::kFileName));
 }
 
 TEST_F(DataFolder, AtStartTheTemporariesOfKilledSavesGoFromEveryFolderOfTheClientAndNothingElse) {
@@ -134,7 +135,7 @@ TEST_F(DataFolder, ASecondProcessIsRefusedAndCanWriteNothing) {
 }
 
 TEST_F(DataFolder, AFolderThatCannotBeCreatedIsRefused) {
-    EXPECT_EQ(OpenDataLibrary(SDataFolders::Under(data.ConfigPath("store.json"))), EOpenResult::kUnusable);
+    EXPECT_EQ(OpenDataLibrary(SDataFolders::Under(data.ConfigPath(CKuDataInfo::kFileName))), EOpenResult::kUnusable);
 }
 
 TEST(UserFolders, FollowTheXdgVariablesWhenTheyAreAbsolute) {

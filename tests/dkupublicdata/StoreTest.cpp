@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "dkupublicdata/users/KeyProtection.h"
 #include "support/Fakes.h"
@@ -13,20 +14,51 @@ namespace {
 
 class DataStore : public ::testing::Test {
 protected:
-    /// Refuses to read the text as the store, and leaves it alone.
-    void ExpectDamaged(const std::string& text) {
-        SCOPED_TRACE(text.substr(0, 300));
-        data.WriteConfig("store.json", text);
+    /// Opens the file as the store, which must refuse it, report it and leave it alone.
+    void ExpectDamaged(const CString& name, const std::string& bytes) {
+        CloseDataLibrary();
+        CFile::Remove(data.ConfigPath(CKuDataInfo::kFileName));
+        data.WriteConfig(name, bytes);
         data.Restart();
-        EXPECT_THAT(GetDamagedFiles(), ElementsAre(data.ConfigPath("store.json")));
+        EXPECT_THAT(GetDamagedFiles(), ElementsAre(data.ConfigPath(name)));
         EXPECT_EQ(Store().Vehicles().GetCount(), 0);
         EXPECT_EQ(Store().Groups().GetCount(), 1);
         EXPECT_FALSE(Store().WriteData());
-        EXPECT_EQ(data.ReadConfig("store.json"), text);
+        EXPECT_EQ(data.ReadConfig(name), bytes);
+    }
+
+    /// Changes the database behind the closed library's back, and then hands it to `use`.
+    void Edit(const char* sql, const std::function<void(sqlite3*)>& use = {}) {
+        CloseDataLibrary();
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(data.ConfigPath(CKuDataInfo::kFileName).GetString(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+        if (use) {
+            use(database);
+        }
+        sqlite3_close(database);
     }
 
     FreshData data;
 };
+
+/// A store file with a group in a group, a vehicle in that, and a recorder with a protected password.
+std::string MakeStoreFile() {
+    const CString password = ProtectKey("secret").value_or("");
+    return R"({ "version" : 1,
+        "groups" : [ { "key" : "@GroupAuto@", "name" : "@GroupAuto@", "param" : 1 },
+                     { "key" : "City", "name" : "City", "param" : 0 },
+                     { "key" : "North", "name" : "North", "param" : 0, "parent" : "City" } ],
+        "vehicles" : [ { "key" : "Bus", "name" : "Bus", "param1" : 0, "param2" : 0, "param3" : 0, "parent" : "North" },
+                       { "key" : "Tram", "name" : "Tram", "param1" : 0, "param2" : 0, "param3" : 0 } ],
+        "devices" : [ { "key" : "D1", "name" : "D1", "type" : 123, "id" : "D1", "port" : 0, "user" : "",
+                        "password" : ")" +
+           password.Str() + R"(", "server" : "", "codeType" : -1, "channelCount" : 4, "channels" : [],
+                        "params" : [], "parent" : "Bus" } ],
+        "channelGroups" : [ { "key" : "Doors", "name" : "Doors", "members" : [ { "key" : "D1_0", "name" : "D1_0" } ] } ],
+        "recordings" : [ { "folders" : [], "items" : [] }, { "folders" : [], "items" : [] },
+                         { "folders" : [], "items" : [] } ] })";
+}
 
 TEST_F(DataStore, ANewInstallationHasOnlyTheAutomaticGroup) {
     ASSERT_EQ(Store().Groups().GetCount(), 1);
@@ -57,8 +89,7 @@ TEST_F(DataStore, TheFleetSurvivesARestartWithItsOrderAndLinks) {
     AddDevice("Loose", nullptr);
 
     ASSERT_TRUE(Store().WriteData());
-    const std::string written = data.ReadConfig("store.json");
-    EXPECT_THAT(written, Not(HasSubstr("sesame")));
+    EXPECT_THAT(data.ReadStore(), AllOf(HasSubstr("10.0.0.1"), Not(HasSubstr("sesame"))));
     data.Restart();
 
     ASSERT_EQ(Store().Devices().GetCount(), 3);
@@ -161,31 +192,55 @@ TEST_F(DataStore, LinksThatAreSetInPlaceAndAnnouncedAreFollowedByLaterDeletions)
     EXPECT_EQ(bus->pDevice, other);
 }
 
-TEST_F(DataStore, AFailedWriteIsReportedAndLeavesThePreviousFile) {
+TEST_F(DataStore, AFailedWriteIsReportedAndTriedAgainWithTheNext) {
     SDataDeviceInfo* device = AddDevice("D1", AddVehicle("Bus"));
     ASSERT_TRUE(Store().WriteData());
-    const std::string before = data.ReadConfig("store.json");
     {
         FakeSystem system;
         system.diskFull = true;
         AddVehicle("Tram");
         EXPECT_FALSE(Store().WriteData());
+        EXPECT_FALSE(Store().WriteData());
     }
+    device->strName = "Front";
+    Store().DataChange(kDataDevice, kCmdModify, "D1");
+    EXPECT_TRUE(Store().WriteData());
+    data.Restart();
+    EXPECT_NE(Store().Vehicles().GetData("Tram"), nullptr);
+    EXPECT_EQ(Store().Devices().GetData("D1")->strName, "Front");
+
     ASSERT_TRUE(CFile::Replace(Settings().GetPathSecret() + kSecretFileName, "short"));
-    device->strPassword = "cannot be protected";
+    data.Restart();
+    ASSERT_THAT(GetDamagedFiles(), ElementsAre(Settings().GetPathSecret() + kSecretFileName));
+    Store().Devices().GetData("D1")->strPassword = "cannot be protected";
+    Store().DataChange(kDataDevice, kCmdModify, "D1");
     EXPECT_FALSE(Store().WriteData());
-    EXPECT_EQ(data.ReadConfig("store.json"), before);
 }
 
-TEST_F(DataStore, ADamagedFileIsReportedAndNeverOverwrittenUntilItIsMended) {
-    AddDevice("D1", AddVehicle("Bus", AddGroup("North", AddGroup("City"))))->strPassword = "secret";
-    AddVehicle("Tram");
-    ASSERT_TRUE(Store().WriteData());
-    const std::string sound = data.ReadConfig("store.json");
+TEST_F(DataStore, AStoreFileIsImportedOnceAndThenKeptAsItWas) {
+    const std::string file = MakeStoreFile();
+    data.WriteConfig(CKuDataInfo::kImportedFileName, file);
+    data.Restart();
+    ASSERT_THAT(GetDamagedFiles(), IsEmpty());
+    EXPECT_EQ(Store().Devices().GetData("D1")->strPassword, "secret");
+    EXPECT_EQ(Store().Vehicles().GetData("Bus")->pParent->pParent, Store().Groups().GetData("City"));
+    EXPECT_EQ(Store().ChannelGroups().GetData("Doors")->pItems->GetCount(), 1);
+    EXPECT_TRUE(CFile::Exists(data.ConfigPath(CKuDataInfo::kFileName)));
 
+    Store().Vehicles().DeleteData("Tram");
+    ASSERT_TRUE(Store().WriteData());
+    data.Restart();
+    EXPECT_EQ(Store().Vehicles().GetData("Tram"), nullptr);
+    EXPECT_EQ(Store().Devices().GetData("D1")->strPassword, "secret");
+    EXPECT_EQ(data.ReadConfig(CKuDataInfo::kImportedFileName), file);
+}
+
+TEST_F(DataStore, AStoreFileThatCannotBeImportedIsReportedAndNeverOverwritten) {
+    const std::string sound = MakeStoreFile();
     for (const std::string& text :
          {std::string(), std::string("[]"), std::string(100000, '['), sound.substr(0, sound.size() / 2), sound + "x"}) {
-        ExpectDamaged(text);
+        SCOPED_TRACE(text.substr(0, 300));
+        ExpectDamaged(CKuDataInfo::kImportedFileName, text);
     }
     std::string tooManyChannels = R"("channels" : [)";
     for (int channel = 0; channel <= 32; ++channel) {
@@ -205,10 +260,56 @@ TEST_F(DataStore, ADamagedFileIsReportedAndNeverOverwrittenUntilItIsMended) {
          }) {
         CString text = sound;
         ASSERT_EQ(text.Replace(from, to), 1) << from;
-        ExpectDamaged(text.Str());
+        SCOPED_TRACE(to);
+        ExpectDamaged(CKuDataInfo::kImportedFileName, text.Str());
+    }
+}
+
+TEST_F(DataStore, ADamagedDatabaseIsReportedAndNeverOverwrittenUntilItIsMended) {
+    AddDevice("D1", AddVehicle("Bus", AddGroup("North", AddGroup("City"))))->strPassword = "secret";
+    AddVehicle("Tram");
+    ASSERT_TRUE(Store().WriteData());
+    int indexPage = 0;
+    Edit("SELECT 1", [&](sqlite3* database) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(database, "SELECT rootpage FROM sqlite_schema WHERE tbl_name = 'devices' AND type = 'index'",
+                           -1, &query, nullptr);
+        indexPage = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int(query, 0) : 0;
+        sqlite3_finalize(query);
+    });
+    ASSERT_GT(indexPage, 1);
+    const std::string sound = data.ReadConfig(CKuDataInfo::kFileName);
+
+    // Only the check at opening reads the index of the keys.
+    constexpr std::size_t kPage = 4096;
+    std::string torn = sound;
+    torn.replace((indexPage - 1) * kPage, kPage, kPage, '\xff');
+    for (const std::string& bytes :
+         {std::string(), std::string("no database"), sound.substr(0, sound.size() / 2), torn}) {
+        ExpectDamaged(CKuDataInfo::kFileName, bytes);
+    }
+    // Each an empty name and the value 0, of a byte each.
+    const std::string thirtyThreeChannels = "X'" + std::string(33 * 2 * 2, '0') + "'";
+    for (const std::string& sql : std::vector<std::string>{
+             "UPDATE devices SET parent = 'Gone'",
+             "UPDATE devices SET port = 'x'",
+             "UPDATE devices SET port = 2147483648",
+             "UPDATE devices SET channels = X'FF'",
+             "UPDATE devices SET channels = " + thirtyThreeChannels,
+             "UPDATE devices SET password = '@Protected2@AAAA'",
+             "UPDATE vehicles SET key = '' WHERE key = 'Tram'",
+             "UPDATE groups SET parent = 'North' WHERE key = 'City'",
+             "DROP TABLE folders2",
+             "PRAGMA user_version = 2",
+             "PRAGMA application_id = 7",
+         }) {
+        SCOPED_TRACE(sql);
+        data.WriteConfig(CKuDataInfo::kFileName, sound);
+        Edit(sql.c_str());
+        ExpectDamaged(CKuDataInfo::kFileName, data.ReadConfig(CKuDataInfo::kFileName));
     }
 
-    data.WriteConfig("store.json", sound);
+    data.WriteConfig(CKuDataInfo::kFileName, sound);
     EXPECT_TRUE(Store().ReadData());
     EXPECT_THAT(GetDamagedFiles(), IsEmpty());
     EXPECT_EQ(Store().Devices().GetData("D1")->strPassword, "secret");

@@ -92,7 +92,7 @@ TEST_F(Client, StartsWithTheSystemOnTheSameDataAndInTheSameLanguage) {
 
 TEST_F(Client, KeepsSampleDataApartAndEndsWhenTheLoginIsCancelled) {
     EXPECT_EQ(Run({"--sample"}, {cancelLogin}), 0);
-    EXPECT_TRUE(CFile::Exists(data.Root() + "/config-sample/store.json"));
+    EXPECT_TRUE(CFile::Exists(data.Root() + "/config-sample/" + CKuDataInfo::kFileName));
     EXPECT_EQ(Run({}, {cancelLogin}), 0);
     data.Restart();
     EXPECT_EQ(Store().Devices().GetCount(), 0);
@@ -104,14 +104,15 @@ TEST_F(Client, SaysWhenTheSampleCannotBeWrittenAndSeedsItNextTime) {
     EXPECT_THAT(message.Str(), HasSubstr(Text("Sys_OperationFaild").Str()));
     system.diskFull = false;
     Run({"--sample"}, {cancelLogin});
-    EXPECT_THAT(CFile::ReadAll(data.Root() + "/config-sample/store.json").value_or(""), HasSubstr("Bus 101"));
+    EXPECT_THAT(CFile::ReadAll(data.Root() + "/config-sample/" + CKuDataInfo::kFileName).value_or(""),
+                HasSubstr("Bus 101"));
 }
 
 TEST_F(Client, NamesADamagedFileAndLeavesItAlone) {
-    data.WriteConfig("store.json", "{ torn");
+    data.WriteConfig(CKuDataInfo::kImportedFileName, "{ torn");
     Run({}, {ReadMessage(message), cancelLogin});
-    EXPECT_THAT(message.Str(), HasSubstr(data.ConfigPath("store.json").Str()));
-    EXPECT_EQ(data.ReadConfig("store.json"), "{ torn");
+    EXPECT_THAT(message.Str(), HasSubstr(data.ConfigPath(CKuDataInfo::kImportedFileName).Str()));
+    EXPECT_EQ(data.ReadConfig(CKuDataInfo::kImportedFileName), "{ torn");
 }
 
 TEST_F(Client, NamesEachDamagedFileSaysWhatToDoAndOverwritesNone) {
@@ -124,8 +125,10 @@ TEST_F(Client, NamesEachDamagedFileSaysWhatToDoAndOverwritesNone) {
     ASSERT_TRUE(Settings().SetIniDataUser("System", "User", "admin"));
     const CString secret = Settings().GetPathSecret() + kSecretFileName;
     const CString settings = data.ConfigPath("settings.ini");
-    const CStringArray files = {secret, data.ConfigPath("users.json"), data.ConfigPath("store.json"), settings,
+    const CStringArray files = {secret, data.ConfigPath("users.json"), data.ConfigPath(CKuDataInfo::kFileName), settings,
                                 patrols};
+    // So that the database holds all that has been written.
+    CloseDataLibrary();
     std::map<CString, std::string> sound;
     for (const CString& file : files) {
         sound[file] = CFile::ReadAll(file).value();

@@ -113,7 +113,7 @@ TEST_F(FleetCommands, TheFirstChannelGroupIsSavedThoughItsChannelsAreCancelled) 
     ShownHost host;
     host.Select(kNodeVehicle, kSampleBus);
     RunWindows([&] { host.Choose("FleetMenu_Assign"); }, {Naming("Ramps"), [](Ui& ui) { ui.Click("Cancel"); }});
-    EXPECT_THAT(data.ReadConfig(CKuDataInfo::kFileName), HasSubstr("Ramps"));
+    EXPECT_THAT(data.ReadStore(), HasSubstr("Ramps"));
 }
 
 TEST_F(FleetCommands, RenamingKeepsTheKeyAndRefusesABlankName) {

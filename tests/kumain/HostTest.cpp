@@ -63,7 +63,7 @@ TEST_F(MainWindow, SavesAChangeThatIsAnnouncedOutsideACommand) {
     ShownHost host(EHostData::kReal);
     AddDevice("D1", AddVehicle("Tram 1"));
     Store().DataChange(kDataDevice, kCmdAdd, "D1");
-    WaitUntil([&] { return data.ReadConfig(CKuDataInfo::kFileName).find("Tram 1") != std::string::npos; });
+    WaitUntil([&] { return data.ReadStore().find("Tram 1") != std::string::npos; });
     host.Select(kNodeDevice, "D1");
 }
 
@@ -83,7 +83,7 @@ TEST_F(MainWindow, SaysWhenASaveFailsAndDoesNotQuitOverItUnasked) {
     host.Root()->show();
     system.diskFull = false;
     host.Choose("Host_Quit");
-    EXPECT_THAT(data.ReadConfig(CKuDataInfo::kFileName), HasSubstr("Bus 7"));
+    EXPECT_THAT(data.ReadStore(), HasSubstr("Bus 7"));
 }
 
 TEST_F(MainWindow, CanBeNeitherReadNorUsedNorClosedWhileLocked) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cerrno>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -23,6 +24,13 @@ public:
     void Sleep(int milliseconds, std::stop_token) override { sleptMilliseconds += milliseconds; }
     bool ReplaceFile(const CString& path, std::string_view contents, EFileAccess access) override {
         return !diskFull && ISystem::ReplaceFile(path, contents, access);
+    }
+    bool WriteFileAt(int file, std::string_view bytes, std::int64_t offset) override {
+        if (diskFull) {
+            errno = ENOSPC;
+            return false;
+        }
+        return ISystem::WriteFileAt(file, bytes, offset);
     }
 
     std::optional<COleDateTime> now;

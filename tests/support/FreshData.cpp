@@ -40,6 +40,11 @@ void FreshData::WriteConfig(const CString& name, std::string_view contents) cons
     m_folder.Write("config/" + name, contents);
 }
 
+std::string FreshData::ReadStore() const {
+    const CString name = CKuDataInfo::kFileName;
+    return ReadConfig(name) + ReadConfig(name + "-wal");
+}
+
 SDataGroupInfo* AddGroup(const CString& name, SDataGroupInfo* parent) {
     return Add(Store().Groups(), {}, name, parent);
 }

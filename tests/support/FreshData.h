@@ -26,6 +26,8 @@ public:
     CString ConfigPath(const CString& name) const { return m_folder.Path("config/" + name); }
     std::string ReadConfig(const CString& name) const;
     void WriteConfig(const CString& name, std::string_view contents) const;
+    /// The bytes of the store's database followed by those of its log, which may hold the last writes.
+    std::string ReadStore() const;
 
 private:
     TemporaryFolder m_folder;

@@ -26,14 +26,12 @@ struct SAttempt {
     CString fileAtFault = {};
 };
 
-SAttempt TryRead(const CString& path, const std::function<void(const std::string&)>& parse) {
+SAttempt TryRead(const CString& path, const std::function<void()>& read) {
     if (IsMissing(path)) {
         return {EReadResult::kMissing};
     }
     try {
-        const std::optional<std::string> bytes = CFile::ReadAll(path);
-        Require(bytes.has_value(), "it cannot be read");
-        parse(bytes.value());
+        read();
         return {EReadResult::kRead};
     } catch (const CDamagedData& problem) {
         const CString atFault = problem.GetFileAtFault().IsEmpty() ? path : problem.GetFileAtFault();
@@ -54,7 +52,15 @@ void Require(bool condition, const char* problem) {
 }
 
 EReadResult ReadDataFile(const CString& path, const std::function<void(const std::string&)>& parse) {
-    const SAttempt attempt = TryRead(path, parse);
+    return OpenDataFile(path, [&] {
+        const std::optional<std::string> bytes = CFile::ReadAll(path);
+        Require(bytes.has_value(), "it cannot be read");
+        parse(bytes.value());
+    });
+}
+
+EReadResult OpenDataFile(const CString& path, const std::function<void()>& read) {
+    const SAttempt attempt = TryRead(path, read);
     const std::lock_guard lock(g_mutex);
     if (attempt.result == EReadResult::kDamaged) {
         Damaged()[ResolvePath(path)] = attempt.fileAtFault;

@@ -28,6 +28,8 @@ enum class EReadResult { kRead, kMissing, kDamaged };
 /// Hands the file's bytes to `parse`. A file that cannot be read, or for which `parse` throws, counts as damaged
 /// until it is read again.
 EReadResult ReadDataFile(const CString& path, const std::function<void(const std::string&)>& parse);
+/// The same for a file that `read` opens itself.
+EReadResult OpenDataFile(const CString& path, const std::function<void()>& read);
 
 /// Atomically writes a file of mode 0600, creating its missing folders with mode 0700. False when that fails or the
 /// file counts as damaged.

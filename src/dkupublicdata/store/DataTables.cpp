@@ -41,8 +41,15 @@ CDataChannelGroup& CDataChannelGroup::operator=(const CDataChannelGroup& other) 
 
 void CDataChannelGroup::LinkMembers() {
     for (SDataChannelGroup* group : *this) {
-        group->pItems = &m_members[group->strSid];
+        group->pItems = &MembersOf(group->strSid);
     }
+}
+
+CDataChannelGroup::CMembers& CDataChannelGroup::MembersOf(const CString& groupKey) {
+    CMembers& members = m_members[groupKey];
+    members.owner = this;
+    members.groupKey = groupKey;
+    return members;
 }
 
 int CDataChannelGroup::AddItem(const CString& groupKey, const SDataChannelGroupItem& item) {
@@ -51,7 +58,7 @@ int CDataChannelGroup::AddItem(const CString& groupKey, const SDataChannelGroupI
 }
 
 void CDataChannelGroup::OnAdded(SDataChannelGroup& group) {
-    group.pItems = &m_members[group.strSid];
+    group.pItems = &MembersOf(group.strSid);
 }
 
 void CDataChannelGroup::OnLeaving(std::span<SDataChannelGroup* const> groups) {

@@ -53,9 +53,25 @@ public:
 protected:
     void OnAdded(SDataChannelGroup& group) override;
     void OnLeaving(std::span<SDataChannelGroup* const> groups) override;
+    /// After a member has been added to the group, or members deleted.
+    virtual void OnMembersChanged(const CString& /*groupKey*/) {}
 
 private:
-    void LinkMembers();
+    /// Tells its owner what comes and goes.
+    class CMembers final : public CDataChannelGroupItem {
+    public:
+        CDataChannelGroup* owner = nullptr;
+        CString groupKey;
 
-    std::map<CString, CDataChannelGroupItem> m_members;
+    private:
+        void OnAdded(SDataChannelGroupItem& /*member*/) override { owner->OnMembersChanged(groupKey); }
+        void OnLeaving(std::span<SDataChannelGroupItem* const> /*members*/) override {
+            owner->OnMembersChanged(groupKey);
+        }
+    };
+
+    void LinkMembers();
+    CMembers& MembersOf(const CString& groupKey);
+
+    std::map<CString, CMembers> m_members;
 };

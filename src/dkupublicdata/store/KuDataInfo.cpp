@@ -7,6 +7,7 @@
 #include "dkupublicdata/settings/DataEnvironment.h"
 #include "dkupublicdata/store/LinkedTables.h"
 #include "dkupublicdata/store/StoreFile.h"
+#include "dkupublicdata/store/StoreWriter.h"
 
 namespace {
 
@@ -24,20 +25,27 @@ void ReturnFreedMemory() {
 /// The store is its own first observer: a notice tells it which record has changed in place.
 struct CKuDataInfo::STables : CLinkedTables, CKuDataInfoObserver {
     int DataChange(EKuDataType type, EKuDataCmdType, CString key) override {
-        if (type == kDataVehicle) {
-            TouchStored(vehicles, key, kNodeVehicle);
+        if (type == kDataGroup) {
+            TouchStored(groups, key, kNodeGroup, kTableGroups);
+        } else if (type == kDataVehicle) {
+            TouchStored(vehicles, key, kNodeVehicle, kTableVehicles);
         } else if (type == kDataDevice || type == kDataChannel) {
-            TouchStored(devices, type == kDataDevice ? key : key.Left(key.ReverseFind('_')), kNodeDevice);
+            const CString deviceKey = type == kDataDevice ? key : key.Left(key.ReverseFind('_'));
+            TouchStored(devices, deviceKey, kNodeDevice, kTableDevices);
         }
         return 1;
     }
 
     template <class Table>
-    void TouchStored(Table& table, const CString& key, EKuNodeKind kind) {
+    void TouchStored(Table& table, const CString& key, EKuNodeKind kind, int tableNumber) {
         if (SDataBaseInfo* record = table.GetData(key)) {
-            Touch(*record, kind);
+            Touch(*record, kind, tableNumber);
         }
     }
+
+    CStoreWriter writer;
+    /// For a store that has no database yet.
+    bool needsAllRows = false;
 
     CDataPatrol patrols;
     CDataMap2LayerInfo mapLayers;
@@ -123,23 +131,56 @@ void CKuDataInfo::AddAutomaticGroup() {
 }
 
 bool CKuDataInfo::ReadData() {
+    STables& tables = *m_tables;
+    tables.writer.Close();
+    tables.SetReading(true);
     ClearRecords();
-    const auto parse = [this](const std::string& text) { ParseStore(text, *this); };
-    const bool recordsRead = ReadDataFile(InConfigFolder(kFileName), parse) != EReadResult::kDamaged;
+    const CString path = InConfigFolder(kFileName);
+    std::unique_ptr<CDatabase> database;
+    EReadResult result = OpenDataFile(path, [&] {
+        database = OpenStoreDatabase(path);
+        ReadRows(*database, *this);
+    });
+    const bool imports = result == EReadResult::kMissing &&
+                         ReadDataFile(InConfigFolder(kImportedFileName), [this](const std::string& text) {
+                             ParseStore(text, *this);
+                         }) == EReadResult::kRead;
+    const bool recordsRead = !IsDamaged(path) && !IsDamaged(InConfigFolder(kImportedFileName));
     if (!recordsRead) {
         ClearRecords();
+        database.reset();
     }
-    ReturnFreedMemory();
+    tables.SetReading(false);
+    tables.changes.Clear();
+    tables.writer.Open(recordsRead ? path : CString(), std::move(database));
+    tables.needsAllRows = recordsRead && result == EReadResult::kMissing;
+    if (imports) {
+        ReturnFreedMemory();
+    }
     AddAutomaticGroup();
+    if (imports && !WriteData()) {
+        TRACE("the imported store is written again with the next change");
+    }
     const bool patrolsRead = Patrols().Read(InConfigFolder(CDataPatrol::kFileName));
     const bool usersRead = Users().Read(InConfigFolder(CDataUserManager::kFileName));
     return recordsRead && patrolsRead && usersRead;
 }
 
 bool CKuDataInfo::WriteData() {
-    const std::optional<std::string> text = FormatStore(*this);
-    ReturnFreedMemory();
-    return text && WriteDataFile(InConfigFolder(kFileName), *text);
+    STables& tables = *m_tables;
+    tables.LookAgain();
+    if (IsDamaged(InConfigFolder(kFileName)) || IsDamaged(InConfigFolder(kImportedFileName))) {
+        return false;
+    }
+    std::vector<SRowChange> rows;
+    try {
+        rows = tables.needsAllRows ? MakeAllRows(*this) : tables.changes.MakeRows(*this);
+    } catch (const SCannotProtectKey&) {
+        return false;
+    }
+    tables.changes.Clear();
+    tables.needsAllRows = false;
+    return tables.writer.Write(std::move(rows));
 }
 
 CDataUserPermission* CKuDataInfo::GetCurrentUser() {

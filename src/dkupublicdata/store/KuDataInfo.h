@@ -22,10 +22,17 @@ public:
 /// The store keeps its links true. Adding a record sets its node kind in `nExtId`; a vehicle's `pDevice` follows the
 /// adding and deleting of its devices; deleting a record hands its children to its own parent, except that a device
 /// whose vehicle goes is left without one. A `pParent` that you set must be a stored record of the right table.
+///
+/// The store writes the records that have been added, deleted or announced since it last wrote: whoever changes a
+/// stored record in place, its links included, announces it with `DataChange` (groups as `kDataGroup`) before the
+/// next write or deletion. Channel groups are written whenever their members change.
 class CKuDataInfo : public CKuDataInfoSubject {
 public:
-    /// The store's file in the configuration folder.
-    static constexpr const char* kFileName = "store.json";
+    /// The store's database in the configuration folder.
+    static constexpr const char* kFileName = "store.db";
+    /// The file that held the store before it had a database. It is imported when there is no database, and then left
+    /// as it is.
+    static constexpr const char* kImportedFileName = "store.json";
     /// The number of tables of recording folders, and of their items.
     static constexpr int kFolderTableCount = 3;
 
@@ -47,12 +54,14 @@ public:
     CDataMap2OverlayInfo& MapOverlays();
     CDataMap2Manager& MapManager();
 
-    /// Replaces the records, the patrols and the users with what their files hold, without notices. Pointers to
-    /// records and patrol schemes end here; those to tables and users stay valid. False when a file is damaged, which
-    /// leaves its tables empty; see `GetDamagedFiles`.
+    /// Replaces the records, the patrols and the users with what their files hold, without notices; what was not
+    /// written is forgotten. Pointers to records and patrol schemes end here; those to tables and users stay valid.
+    /// False when a file is damaged, which leaves its tables empty; see `GetDamagedFiles`. A store without a database
+    /// imports `kImportedFileName` and writes its database at once.
     bool ReadData();
-    /// Atomically writes groups, vehicles, devices, channel groups and recording folders. The host calls it after a
-    /// change. False when the write fails or the file was damaged; the file is then as before.
+    /// Writes the changes to groups, vehicles, devices, channel groups and recording folders since the last write in
+    /// one transaction: all of them, or none. The host calls it after a change. False when the write fails or the
+    /// database was damaged; the database is then as before, and the next write tries again.
     [[nodiscard]] bool WriteData();
 
     /// Null when nobody is logged in. After a cloud-server login it is an ordinary user who is not in `Users`.

@@ -1,18 +1,47 @@
 #include "dkupublicdata/store/LinkedTables.h"
 
-void CLinkedTables::Add(SDataBaseInfo& record, EKuNodeKind kind) {
+namespace {
+
+/// The table of a record that is a child of one in the leaving table.
+int TableOfChild(const SDataBaseInfo& child, int leavingTable) {
+    const int folderTable = (leavingTable - kTableFolders) % CKuDataInfo::kFolderTableCount;
+    switch (child.nExtId) {
+        case kNodeGroup:
+            return kTableGroups;
+        case kNodeVehicle:
+            return kTableVehicles;
+        case kNodeDevice:
+            return kTableDevices;
+        case kNodeFolder:
+            return kTableFolders + folderTable;
+        default:
+            return kTableFolderItems + folderTable;
+    }
+}
+
+}  // namespace
+
+void CLinkedChannelGroups::OnMembersChanged(const CString& groupKey) {
+    m_owner.MarkChanged(m_table, groupKey);
+}
+
+void CLinkedTables::Add(SDataBaseInfo& record, EKuNodeKind kind, int table) {
     m_index.Look(record, kind);
-    m_unlooked[&record] = kind;
+    if (!m_isReading) {
+        m_unlooked[&record] = kind;
+        changes.Mark(table, record.strSid, SRowChange::EKind::kAdd);
+    }
     if (kind == kNodeDevice) {
         LinkToVehicle(static_cast<SDataDeviceInfo&>(record));
     }
 }
 
-void CLinkedTables::Touch(SDataBaseInfo& record, EKuNodeKind kind) {
+void CLinkedTables::Touch(SDataBaseInfo& record, EKuNodeKind kind, int table) {
     m_unlooked[&record] = kind;
+    changes.Mark(table, record.strSid, SRowChange::EKind::kUpdate);
 }
 
-void CLinkedTables::Unlink(const std::vector<SDataBaseInfo*>& leaving, EKuNodeKind kind) {
+void CLinkedTables::Unlink(const std::vector<SDataBaseInfo*>& leaving, EKuNodeKind kind, int table) {
     LookAgain();
     std::vector<const SDataBaseInfo*> sorted(leaving.begin(), leaving.end());
     std::sort(sorted.begin(), sorted.end(), std::less());
@@ -35,7 +64,7 @@ void CLinkedTables::Unlink(const std::vector<SDataBaseInfo*>& leaving, EKuNodeKi
             }
             if (parent != child->pParent) {
                 m_index.SetParent(*child, parent);
-                OnRelinked(*child);
+                MarkChanged(TableOfChild(*child, table), child->strSid);
             } else {
                 m_index.Look(*child, static_cast<EKuNodeKind>(child->nExtId));
             }
@@ -49,16 +78,33 @@ void CLinkedTables::Unlink(const std::vector<SDataBaseInfo*>& leaving, EKuNodeKi
     for (SDataBaseInfo* record : leaving) {
         m_index.Forget(*record, kind);
         m_unlooked.erase(record);
+        if (!m_isReading) {
+            changes.Mark(table, record->strSid, SRowChange::EKind::kRemove);
+        }
     }
     for (SDataCarInfo* vehicle : bereft) {
         ReplaceDevice(*vehicle);
     }
 }
 
-void CLinkedTables::LinkToVehicle(SDataDeviceInfo& device) {
-    SDataCarInfo* vehicle = device.pParent ? vehicles.GetData(device.pParent->strSid) : nullptr;
-    if (vehicle && vehicle == device.pParent && !vehicle->pDevice) {
-        vehicle->pDevice = &device;
+void CLinkedTables::SetReading(bool isReading) {
+    m_isReading = isReading;
+    if (isReading) {
+        return;
+    }
+    for (SDataGroupInfo* group : groups) {
+        m_index.Look(*group, kNodeGroup);
+    }
+    for (const FolderTable& table : folders) {
+        for (SDataFileDvrGroup* folder : table) {
+            m_index.Look(*folder, kNodeFolder);
+        }
+    }
+}
+
+void CLinkedTables::MarkChanged(int table, const CString& key) {
+    if (!m_isReading) {
+        changes.Mark(table, key, SRowChange::EKind::kUpdate);
     }
 }
 
@@ -67,6 +113,13 @@ void CLinkedTables::LookAgain() {
         m_index.Look(*record, kind);
     }
     m_unlooked.clear();
+}
+
+void CLinkedTables::LinkToVehicle(SDataDeviceInfo& device) {
+    SDataCarInfo* vehicle = device.pParent ? vehicles.GetData(device.pParent->strSid) : nullptr;
+    if (vehicle && vehicle == device.pParent && !vehicle->pDevice) {
+        vehicle->pDevice = &device;
+    }
 }
 
 void CLinkedTables::ReplaceDevice(SDataCarInfo& vehicle) {

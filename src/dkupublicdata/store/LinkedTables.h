@@ -5,66 +5,88 @@
 
 #include "dkupublicdata/store/KuDataInfo.h"
 #include "dkupublicdata/store/LinkIndex.h"
+#include "dkupublicdata/store/StoreChanges.h"
 
-// Inside the library: the tables whose records link to each other.
+// Inside the library: the tables whose records link to each other, and what of them is to be written.
 
 class CLinkedTables;
 
 /// A table that tells its owner what comes and goes.
 template <class Table, class Record>
-class CLinkedTable final : public Table {
+class CLinkedTable : public Table {
 public:
-    CLinkedTable(CLinkedTables& owner, EKuNodeKind kind) : m_owner(owner), m_kind(kind) {}
+    CLinkedTable(CLinkedTables& owner, EKuNodeKind kind, int table) : m_owner(owner), m_kind(kind), m_table(table) {}
+
+protected:
+    CLinkedTables& m_owner;
+    const EKuNodeKind m_kind;
+    const int m_table;
 
 private:
     void OnAdded(Record& record) override;
     void OnLeaving(std::span<Record* const> records) override;
-
-    CLinkedTables& m_owner;
-    EKuNodeKind m_kind;
 };
 
-/// Keeps the links true at a cost of what a change touches. It learns of links that are set in place from `Touch`,
-/// or when a record has just been added, and looks at them again before the next deletion.
+/// Also tells its owner when members come and go.
+class CLinkedChannelGroups final : public CLinkedTable<CDataChannelGroup, SDataChannelGroup> {
+public:
+    using CLinkedTable::CLinkedTable;
+
+private:
+    void OnMembersChanged(const CString& groupKey) override;
+};
+
+/// Keeps the links true at the cost of what a change touches, and marks the records that are to be written. It learns
+/// of links and fields that change in place from `Touch`; links it looks at again before the next deletion, and
+/// those of a record that has just been added are looked at again too.
 class CLinkedTables {
 public:
     CLinkedTables() = default;
     CLinkedTables(const CLinkedTables&) = delete;
     CLinkedTables& operator=(const CLinkedTables&) = delete;
-    virtual ~CLinkedTables() = default;
 
-    /// Indexes the record's links; a device becomes its vehicle's unless that has one.
-    void Add(SDataBaseInfo& record, EKuNodeKind kind);
-    /// The record's links may have changed in place.
-    void Touch(SDataBaseInfo& record, EKuNodeKind kind);
-    /// Removes every link to records of one kind that are about to be destroyed: their children go to their parents,
-    /// except that devices are left without a vehicle, and a vehicle whose device goes takes its first other one.
-    void Unlink(const std::vector<SDataBaseInfo*>& leaving, EKuNodeKind kind);
+    /// Indexes the record's links and marks it added; a device becomes its vehicle's unless that has one.
+    void Add(SDataBaseInfo& record, EKuNodeKind kind, int table);
+    /// The record's links or fields may have changed in place.
+    void Touch(SDataBaseInfo& record, EKuNodeKind kind, int table);
+    /// Removes every link to records of one table that are about to be destroyed: their children go to their
+    /// parents, except that devices are left without a vehicle, and a vehicle whose device goes takes its first other
+    /// one. Marks them removed, and the children as changed.
+    void Unlink(const std::vector<SDataBaseInfo*>& leaving, EKuNodeKind kind, int table);
+    /// Looks again at the links of the records that have been added or touched.
+    void LookAgain();
+    /// Marks a record of the table as changed in place, such as a channel group whose members changed.
+    void MarkChanged(int table, const CString& key);
+
+    /// While the store reads its records, it neither marks them nor looks again at those that are added. At the end it
+    /// looks at the groups and folders, whose parents may come after them.
+    void SetReading(bool isReading);
 
     using FolderTable = CLinkedTable<CDataFileDvrGroup, SDataFileDvrGroup>;
     using FolderItemTable = CLinkedTable<CDataFileDvrGroupItem, SDataFileDvrGroupItem>;
 
-    CLinkedTable<CDataDeviceInfo, SDataDeviceInfo> devices{*this, kNodeDevice};
-    CLinkedTable<CDataGroupInfo, SDataGroupInfo> groups{*this, kNodeGroup};
-    CLinkedTable<CDataCarInfo, SDataCarInfo> vehicles{*this, kNodeVehicle};
-    CLinkedTable<CDataChannelGroup, SDataChannelGroup> channelGroups{*this, kNodeChannelGroup};
-    std::array<FolderTable, CKuDataInfo::kFolderTableCount> folders{
-        {{*this, kNodeFolder}, {*this, kNodeFolder}, {*this, kNodeFolder}}};
+    CLinkedTable<CDataDeviceInfo, SDataDeviceInfo> devices{*this, kNodeDevice, kTableDevices};
+    CLinkedTable<CDataGroupInfo, SDataGroupInfo> groups{*this, kNodeGroup, kTableGroups};
+    CLinkedTable<CDataCarInfo, SDataCarInfo> vehicles{*this, kNodeVehicle, kTableVehicles};
+    CLinkedChannelGroups channelGroups{*this, kNodeChannelGroup, kTableChannelGroups};
+    std::array<FolderTable, CKuDataInfo::kFolderTableCount> folders{{{*this, kNodeFolder, kTableFolders},
+                                                                     {*this, kNodeFolder, kTableFolders + 1},
+                                                                     {*this, kNodeFolder, kTableFolders + 2}}};
     std::array<FolderItemTable, CKuDataInfo::kFolderTableCount> folderItems{
-        {{*this, kNodeFolderItem}, {*this, kNodeFolderItem}, {*this, kNodeFolderItemEx}}};
+        {{*this, kNodeFolderItem, kTableFolderItems},
+         {*this, kNodeFolderItem, kTableFolderItems + 1},
+         {*this, kNodeFolderItemEx, kTableFolderItems + 2}}};
 
-protected:
-    /// A record whose parent the store has changed.
-    virtual void OnRelinked(SDataBaseInfo& /*record*/) {}
+    CStoreChanges changes;
 
 private:
     void LinkToVehicle(SDataDeviceInfo& device);
-    void LookAgain();
     /// The vehicle's device, which has been unlinked, gives way to its first other one.
     void ReplaceDevice(SDataCarInfo& vehicle);
 
     CLinkIndex m_index;
     std::unordered_map<SDataBaseInfo*, EKuNodeKind> m_unlooked;
+    bool m_isReading = false;
 };
 
 template <class Table, class Record>
@@ -74,11 +96,11 @@ void CLinkedTable<Table, Record>::OnAdded(Record& record) {
     if constexpr (std::is_same_v<Record, SDataCarInfo>) {
         record.pDevice = nullptr;
     }
-    m_owner.Add(record, m_kind);
+    m_owner.Add(record, m_kind, m_table);
 }
 
 template <class Table, class Record>
 void CLinkedTable<Table, Record>::OnLeaving(std::span<Record* const> records) {
-    m_owner.Unlink({records.begin(), records.end()}, m_kind);
+    m_owner.Unlink({records.begin(), records.end()}, m_kind, m_table);
     Table::OnLeaving(records);
 }

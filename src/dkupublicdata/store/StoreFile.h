@@ -1,13 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "dkupublicdata/store/KuDataInfo.h"
 
-// Inside the library: the store's records as JSON.
+// Inside the library: the store's records as the JSON file that held them before the database, for importing it.
 
 /// Fills empty tables. Throws when the text is damaged, leaving them partly filled.
 void ParseStore(const std::string& text, CKuDataInfo& store);
-/// Nothing when a recorder's password cannot be protected.
-std::optional<std::string> FormatStore(CKuDataInfo& store);

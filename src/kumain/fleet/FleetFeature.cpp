@@ -64,9 +64,7 @@ private:
         for (CString name = record->strName; dialog->ShowModal(title, &name) == kConfirmed;) {
             if (!name.Trim().IsEmpty()) {
                 record->strName = name;
-                if (node.kind == kNodeVehicle) {
-                    Store().DataChange(kDataVehicle, kCmdModify, node.key);
-                }
+                Store().DataChange(node.kind == kNodeVehicle ? kDataVehicle : kDataGroup, kCmdModify, record->strSid);
                 Host().SaveStore();
                 return;
             }

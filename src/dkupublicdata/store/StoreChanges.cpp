@@ -1,0 +1,33 @@
+#include "dkupublicdata/store/StoreChanges.h"
+
+#include <algorithm>
+
+void CStoreChanges::Mark(int table, const CString& key, SRowChange::EKind kind) {
+    using EKind = SRowChange::EKind;
+    const auto [mark, isNew] = m_marks.at(table).try_emplace(key, kind);
+    if (!isNew && kind != EKind::kUpdate) {
+        mark->second = kind;
+    }
+}
+
+bool CStoreChanges::IsEmpty() const {
+    return std::ranges::all_of(m_marks, [](const auto& marks) { return marks.empty(); });
+}
+
+std::vector<SRowChange> CStoreChanges::MakeRows(CKuDataInfo& store) const {
+    std::vector<SRowChange> rows;
+    for (int table = 0; table < kStoreTableCount; ++table) {
+        for (const auto& [key, kind] : m_marks[table]) {
+            std::optional<SRowChange> row =
+                kind == SRowChange::EKind::kRemove ? std::nullopt : MakeRowChange(store, table, key, kind);
+            rows.push_back(row ? std::move(*row) : SRowChange{SRowChange::EKind::kRemove, table, key, {}});
+        }
+    }
+    return rows;
+}
+
+void CStoreChanges::Clear() {
+    for (auto& marks : m_marks) {
+        marks.clear();
+    }
+}

@@ -1,0 +1,124 @@
+#include "dkupublicdata/store/StoreDatabase.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "classlib/File.h"
+#include "dkupublicdata/files/DataFile.h"
+
+namespace {
+
+/// "DKMV", so that another program's database is not taken for a store.
+constexpr std::int64_t kApplicationId = 0x444B4D56;
+constexpr std::int64_t kVersion = 1;
+
+std::int64_t AskNumber(CDatabase& database, const char* pragma) {
+    CStatement& statement = database.Prepare(pragma);
+    return statement.Step() ? statement.Integer(0) : 0;
+}
+
+void Insert(CDatabase& database, const SRowChange& change) {
+    CStatement& remove = database.Prepare(GetStatements(change.table).remove.c_str());
+    remove.BindText(1, change.key.Str());
+    remove.Run();
+    CStatement& insert = database.Prepare(GetStatements(change.table).insert.c_str());
+    BindRow(change.table, change.row, insert);
+    insert.Run();
+}
+
+/// Rows that are added together keep the order in which their records were added.
+void InsertInOrder(CDatabase& database, std::vector<const SRowChange*> adds) {
+    std::sort(adds.begin(), adds.end(), [](const SRowChange* left, const SRowChange* right) {
+        return std::tie(left->table, left->place) < std::tie(right->table, right->place);
+    });
+    for (const SRowChange* change : adds) {
+        Insert(database, *change);
+    }
+}
+
+void SyncFolder(const CString& path) {
+    const CString folder = path.Left(std::max(path.ReverseFind('/'), 1));
+    if (const int descriptor = open(folder.GetString(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<CDatabase> OpenStoreDatabase(const CString& path) {
+    // Nothing is written before the file has been found sound.
+    auto database = std::make_unique<CDatabase>(path, CDatabase::EOpen::kExisting);
+    CStatement& check = database->Prepare("PRAGMA quick_check(3)");
+    std::string verdict;
+    while (check.Step()) {
+        verdict += (verdict.empty() ? "" : "; ") + std::string(check.Text(0));
+    }
+    Require(verdict == "ok", CString("SQLite finds it damaged: " + verdict).GetString());
+    Require(AskNumber(*database, "PRAGMA application_id") == kApplicationId, "it is no store of this client");
+    Require(AskNumber(*database, "PRAGMA user_version") == kVersion, "its version is unknown");
+    return database;
+}
+
+void StartLogging(CDatabase& database) {
+    database.Execute("PRAGMA journal_mode = WAL");
+}
+
+std::unique_ptr<CDatabase> CreateStoreDatabase(const CString& path, const std::vector<const SRowChange*>& rows) {
+    const int slash = path.ReverseFind('/') + 1;
+    const CString building = path.Left(slash) + kUnfinishedFilePrefix + path.Mid(slash);
+    CFile::Remove(building);
+    try {
+        CDatabase database(building, CDatabase::EOpen::kCreate);
+        // The file is thrown away unless it is whole, so it needs no journal.
+        database.Execute("PRAGMA journal_mode = OFF");
+        database.InTransaction([&] {
+            database.Execute(("PRAGMA application_id = " + std::to_string(kApplicationId) +
+                              "; PRAGMA user_version = " + std::to_string(kVersion))
+                                 .c_str());
+            for (int table = 0; table < kStoreTableCount; ++table) {
+                database.Execute(GetStatements(table).create.c_str());
+            }
+            InsertInOrder(database, rows);
+        });
+    } catch (...) {
+        CFile::Remove(building);
+        throw;
+    }
+    if (renameat2(AT_FDCWD, building.GetString(), AT_FDCWD, path.GetString(), RENAME_NOREPLACE) != 0) {
+        CFile::Remove(building);
+        throw CDatabaseError("cannot put the new database in place");
+    }
+    SyncFolder(path);
+    auto database = std::make_unique<CDatabase>(path, CDatabase::EOpen::kExisting);
+    StartLogging(*database);
+    return database;
+}
+
+void ApplyChanges(CDatabase& database, const std::vector<const SRowChange*>& changes) {
+    database.InTransaction([&] {
+        std::vector<const SRowChange*> adds;
+        for (const SRowChange* pointer : changes) {
+            const SRowChange& change = *pointer;
+            const STableStatements& statements = GetStatements(change.table);
+            if (change.kind == SRowChange::EKind::kRemove) {
+                CStatement& remove = database.Prepare(statements.remove.c_str());
+                remove.BindText(1, change.key.Str());
+                remove.Run();
+            } else if (change.kind == SRowChange::EKind::kUpdate) {
+                CStatement& update = database.Prepare(statements.update.c_str());
+                update.BindText(BindRow(change.table, change.row, update), change.key.Str());
+                update.Run();
+                if (update.Changes() == 0) {
+                    adds.push_back(&change);
+                }
+            } else {
+                adds.push_back(&change);
+            }
+        }
+        InsertInOrder(database, std::move(adds));
+    });
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dkupublicdata/store/KuDataInfo.h"
+
+class CDatabase;
+
+// Inside the library: the store's records as rows of its database. A row names its parent by key. A device's channel
+// names, its parameters and a channel group's members are each one column of their own compact form.
+
+/// The tables, in the order in which their records are read.
+enum EStoreTable : int {
+    kTableGroups,
+    kTableVehicles,
+    kTableDevices,
+    kTableChannelGroups,
+    kTableFolders,
+    kTableFolderItems = kTableFolders + CKuDataInfo::kFolderTableCount,
+    kStoreTableCount = kTableFolderItems + CKuDataInfo::kFolderTableCount,
+};
+
+/// A table's statements, each with the row's values bound in the order of its columns.
+struct STableStatements {
+    std::string create;
+    std::string select;  ///< every row in the order of adding, the columns as the row has them
+    std::string insert;
+    std::string update;  ///< the key is bound last
+    std::string remove;  ///< binds the key alone
+};
+
+const STableStatements& GetStatements(int table);
+
+/// A record's values: its numbers and its texts, each in the order of the table's columns. An empty parent key is no
+/// parent.
+struct SStoreRow {
+    std::vector<std::int64_t> numbers;
+    std::vector<std::string> texts;
+};
+
+/// Binds the row's values to a statement from the first place on, in the order of the table's columns; returns the
+/// next place.
+int BindRow(int table, const SStoreRow& row, class CStatement& statement);
+
+/// What a write does to one row.
+struct SRowChange {
+    enum class EKind { kAdd, kUpdate, kRemove };
+
+    EKind kind;
+    int table;
+    CString key;
+    SStoreRow row;  ///< empty for a removal
+    /// The record's place in its table when it was added, which orders the rows that are added together.
+    std::int64_t place = 0;
+};
+
+/// Thrown when a row cannot be made because a recorder's password cannot be protected.
+struct SCannotProtectKey {};
+
+/// The stored record's row as it is now; nothing when the record is not stored.
+std::optional<SRowChange> MakeRowChange(CKuDataInfo& store, int table, const CString& key, SRowChange::EKind kind);
+/// Every record, as rows to add.
+std::vector<SRowChange> MakeAllRows(CKuDataInfo& store);
+
+/// Fills the empty tables from the database. Throws `CDamagedData` for rows that do not make a sound store, leaving
+/// the tables partly filled, and `CDatabaseError` when the database cannot be read.
+void ReadRows(CDatabase& database, CKuDataInfo& store);
