@@ -125,8 +125,8 @@ TEST_F(Client, NamesEachDamagedFileSaysWhatToDoAndOverwritesNone) {
     ASSERT_TRUE(Settings().SetIniDataUser("System", "User", "admin"));
     const CString secret = Settings().GetPathSecret() + kSecretFileName;
     const CString settings = data.ConfigPath("settings.ini");
-    const CStringArray files = {secret, data.ConfigPath("users.json"), data.ConfigPath(CKuDataInfo::kFileName), settings,
-                                patrols};
+    const CStringArray files = {secret, data.ConfigPath("users.json"), data.ConfigPath(CKuDataInfo::kFileName),
+                                settings, patrols};
     // So that the database holds all that has been written.
     CloseDataLibrary();
     std::map<CString, std::string> sound;

@@ -68,8 +68,8 @@ void StartLogging(CDatabase& database) {
 }
 
 std::unique_ptr<CDatabase> CreateStoreDatabase(const CString& path, const std::vector<const SRowChange*>& rows) {
-    const int slash = path.ReverseFind('/') + 1;
-    const CString building = path.Left(slash) + kUnfinishedFilePrefix + path.Mid(slash);
+    // Named as a save of a file that the next start removes if this process dies meanwhile.
+    const CString building = path.Left(path.ReverseFind('/') + 1) + kUnfinishedFilePrefix + std::to_string(getpid());
     CFile::Remove(building);
     try {
         CDatabase database(building, CDatabase::EOpen::kCreate);
