@@ -5,6 +5,22 @@
 #include "dkumorview/devices/batch/BatchChange.h"
 #include "dkupublicdata/services/FSystemApi.h"
 
+namespace {
+
+/// The recorders of the group, in the order of the table. A loop of its own, apart from reading their names, lets the
+/// reads of many records' links overlap: with a large fleet these reads are most of the time the list takes to fill.
+std::vector<const SDataDeviceInfo*> FindMembers(const CDataDeviceInfo& devices, const SDataGroupInfo* group) {
+    std::vector<const SDataDeviceInfo*> members;
+    for (const SDataDeviceInfo* device : devices) {
+        if (BelongsToGroup(device, group)) {
+            members.push_back(device);
+        }
+    }
+    return members;
+}
+
+}  // namespace
+
 int CKuDlgBatchDeviceSet::ShowModal(CString groupKey) {
     m_listedGroup = m_store->Groups().GetData(groupKey);
     return RunModal("Ku_DlgBatchDeviceSet.xaml");
@@ -45,11 +61,11 @@ int CKuDlgBatchDeviceSet::OnEvent(IThemeEvent* event) {
 
 void CKuDlgBatchDeviceSet::FillRecorders() {
     const std::clock_t start = std::clock();
+    const std::vector<const SDataDeviceInfo*> members = FindMembers(m_store->Devices(), m_listedGroup);
     std::vector<SCheckButton> buttons;
-    for (const SDataDeviceInfo* device : m_store->Devices()) {
-        if (BelongsToGroup(device, m_listedGroup)) {
-            buttons.push_back({device->strSid, CDataDeviceInfo::GetName(device)});
-        }
+    buttons.reserve(members.size());
+    for (const SDataDeviceInfo* device : members) {
+        buttons.push_back({device->strSid, CDataDeviceInfo::GetName(device)});
     }
     m_recorders->AddItems(std::move(buttons));
     CFSystemApi::Trace(FormatText("InitChectButtonList: %d s\n", (std::clock() - start) / CLOCKS_PER_SEC));
