@@ -1,6 +1,10 @@
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QTimer>
 #include <QToolTip>
 
 #include "hostsupport/ShownHost.h"
@@ -48,25 +52,40 @@ TEST_F(FleetCommands, TenVehiclesMoveToAnotherGroupAndStayThere) {
 TEST_F(FleetCommands, ChangingSeveralRecordersSaysOnItselfWhatItWaitsFor) {
     ShownHost host;
     auto* command = host.Root()->findChild<QAction*>("FleetMenu_Batch");
+    const auto tipOn = [&](QMenu& menu) {
+        const QPoint middle = menu.actionGeometry(command).center();
+        QHelpEvent hover(QEvent::ToolTip, middle, menu.mapToGlobal(middle));
+        QCoreApplication::sendEvent(&menu, &hover);
+        const CString tip = FromQt(QToolTip::text());
+        QToolTip::hideText();
+        WaitUntil([] { return QToolTip::text().isEmpty(); });
+        return tip;
+    };
     auto* menu = qobject_cast<QMenu*>(command->associatedObjects().value(0));
     ASSERT_NE(menu, nullptr);
     menu->popup({});
-    const auto tipShown = [&] {
-        const QPoint middle = menu->actionGeometry(command).center();
-        QHelpEvent hover(QEvent::ToolTip, middle, menu->mapToGlobal(middle));
-        QCoreApplication::sendEvent(menu, &hover);
-        return FromQt(QToolTip::text());
-    };
     // Nothing is selected at first.
     EXPECT_FALSE(host.Offers("FleetMenu_Batch"));
-    EXPECT_EQ(tipShown(), Text("FleetMenu_BatchUnavailable"));
+    EXPECT_EQ(tipOn(*menu), Text("FleetMenu_BatchUnavailable"));
     EXPECT_EQ(FromQt(command->statusTip()), Text("FleetMenu_BatchUnavailable"));
+    menu->hide();
 
-    QToolTip::hideText();
-    WaitUntil([] { return QToolTip::text().isEmpty(); });
+    CString contextTip;
+    QTimer::singleShot(0, [&] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            contextTip = tipOn(*popup);
+            popup->close();
+        }
+    });
+    QWidget* rows = dynamic_cast<QAbstractScrollArea&>(host.Find("Fleet/Tree")).viewport();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5}, rows->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(rows, &rightClick);
+    EXPECT_EQ(contextTip, Text("FleetMenu_BatchUnavailable"));
+
     host.Select(kNodeVehicle, kSampleBus);
     EXPECT_TRUE(host.Offers("FleetMenu_Batch"));
-    EXPECT_EQ(tipShown(), "");
+    menu->popup({});
+    EXPECT_EQ(tipOn(*menu), "");
     EXPECT_EQ(FromQt(command->statusTip()), "");
     menu->hide();
 }
