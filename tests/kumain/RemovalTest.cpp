@@ -163,6 +163,22 @@ TEST_F(Removal, IsOfferedInTheMenuTheContextMenuAndOnTheDeleteKeyAndAsksFirst) {
     EXPECT_EQ(Store().Vehicles().GetData(kSampleBus), nullptr);
 }
 
+TEST_F(Removal, AGroupsVehiclesStayWithItsParentAfterARestart) {
+    {
+        ShownHost host(EHostData::kReal);
+        AddFleet();
+        ASSERT_TRUE(host.Host().SaveStore());
+        host.Select(kNodeGroup, "North");
+        host.Choose("Host_Remove", Remove);
+        EXPECT_EQ(host.Host().Window().GetSelectedNode(), (SFleetNode{kNodeGroup, "City"}));
+    }
+    data.Restart();
+    EXPECT_EQ(Keys(Store().Groups()), (CStringArray{"City"}));
+    for (const char* vehicle : {"Bus 1", "Bus 2"}) {
+        EXPECT_EQ(Store().Vehicles().GetData(vehicle)->pParent, Store().Groups().GetData("City")) << vehicle;
+    }
+}
+
 TEST_F(Removal, SaysSoWhenAnObserverObjects) {
     ShownHost host(EHostData::kReal);
     AddFleet();

@@ -205,9 +205,15 @@ TEST_F(AddDeviceDialog, ChangingKeysKeepsWhatIsNotEditedAndTheVehiclesOtherRecor
     EXPECT_EQ(rear->pParent, bus);
     EXPECT_EQ(bus->pDevice, rear);
     EXPECT_EQ(Store().Devices().GetCount() + Store().Vehicles().GetCount(), 3);
+
+    ASSERT_TRUE(Store().WriteData());
+    data.Restart();
+    rear = Store().Devices().GetData("Rear");
+    ASSERT_TRUE(rear && rear->pParent);
+    EXPECT_EQ(rear->pParent->strSid, "Coach");
     Store().Vehicles().DeleteData("Coach");
     EXPECT_EQ(rear->pParent, nullptr);
-    EXPECT_EQ(front->pParent, nullptr);
+    EXPECT_EQ(Store().Devices().GetData("B")->pParent, nullptr);
 }
 
 TEST_F(AddDeviceDialog, AVetoChangesNothingAndKeepsTheDialogOpen) {
