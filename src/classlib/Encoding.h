@@ -8,7 +8,22 @@
 
 bool IsUtf8(std::string_view bytes);
 
-/// A byte that is no part of a GBK character becomes U+FFFD.
+/// Decoded as GB18030, of which GBK is a part, and the byte 0x80 as the euro sign of code page 936. A byte that is
+/// no part of a character becomes U+FFFD.
 CString FromGbk(std::string_view bytes);
 /// Nothing when the text has a character that GBK lacks.
 std::optional<std::string> ToGbk(const CString& text);
+
+/// The two encodings that texts from recorders, their name files and other programs come in.
+enum class ETextEncoding { kUtf8, kGbk };
+
+/// How bytes that do not declare their encoding are read. A UTF-8 byte-order mark or bytes that are all ASCII give
+/// UTF-8; bytes that are not UTF-8 are GBK. Where both readings are valid, the one that is more plausibly what people
+/// write wins (a word in two alphabets, letters of a block that nobody writes names in, controls and private
+/// characters are not), and GBK, the recorders' own, when neither is.
+ETextEncoding GuessEncoding(std::string_view bytes);
+
+/// The bytes as UTF-8 text, without a byte-order mark. A mark of UTF-8 or UTF-16 wins; then `declared`, an encoding
+/// name such as an XML declaration gives, if the bytes are valid in it; then `GuessEncoding`. A name that is empty,
+/// malformed or unknown declares nothing. A byte that is no part of a character becomes U+FFFD.
+CString DecodeText(std::string_view bytes, std::string_view declared = {});

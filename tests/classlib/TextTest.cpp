@@ -52,6 +52,7 @@ TEST(Gbk, ConvertsBothWaysAndMarksDamage) {
     EXPECT_EQ(FromGbk(gbk), "通道 1");
     EXPECT_EQ(ToGbk("通道 1"), gbk);
     EXPECT_EQ(FromGbk("\xCD\xA8\xB5"), "通\uFFFD");
+    EXPECT_EQ(FromGbk("\x80 \x81\x30\x81\x30"), "\u20AC \u0080");  // code page 936, and a character of four bytes
     EXPECT_EQ(ToGbk("🚌"), std::nullopt);
     EXPECT_FALSE(IsUtf8(gbk));
     EXPECT_TRUE(IsUtf8("通道"));

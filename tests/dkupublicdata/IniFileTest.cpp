@@ -79,6 +79,19 @@ TEST_F(IniFile, AFileInGbkStaysGbk) {
     EXPECT_TRUE(file.SetData("S", "1", "路"));
     EXPECT_THAT(Bytes(), HasSubstr("1=\xC2\xB7\n"));
     EXPECT_EQ(file.GetDataString("S", "1", ""), "路");
+
+    // So is this name, which would be Cyrillic and Greek in one word.
+    file = Given("[config]\n9000002=" + *ToGbk("谢伟") + "\n");
+    EXPECT_EQ(file.GetDataString("config", "9000002", ""), "谢伟");
+}
+
+TEST_F(IniFile, AFileInUtf8StaysUtf8) {
+    // Alone, this letter is also a common hanzi in GBK.
+    CFIniFile file = Given("[S]\n");
+    EXPECT_TRUE(file.SetData("S", "1", "é"));
+    EXPECT_EQ(CFIniFile(folder.Path("test.ini")).GetDataString("S", "1", ""), "é");
+    EXPECT_TRUE(file.SetData("S", "2", "Tür offen"));
+    EXPECT_EQ(CFIniFile(folder.Path("test.ini")).GetDataString("S", "2", ""), "Tür offen");
 }
 
 TEST_F(IniFile, ReadsNumbersAndColoursOrGivesTheDefault) {

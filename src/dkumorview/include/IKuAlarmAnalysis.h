@@ -64,7 +64,8 @@ static_assert(offsetof(SMdvrAlarmData, szText) == 28 && offsetof(SMdvrAlarmData,
 /// A record is one line of JSON with "AlarmType" (a key), "Time", "SubType", "Open", "DvrID", "Info" (a description in
 /// the user's language) and, for some types, "Channel". `output` holds `kAlarmRecordCapacity` bytes. The result is 1,
 /// or 0 with `output` untouched when the message is malformed, has an impossible time or gives too long a record.
-/// A recorder's texts are GBK; Chinese in UTF-8 is recognised too.
+/// A recorder's texts are GBK or UTF-8: where both readings of a text are valid, the more plausible one is taken, and
+/// GBK when neither is.
 class IKuAlarmAnalysis : public virtual IDVRInterface {
 public:
     /// For the JSON message of a fixed recorder.

@@ -14,6 +14,9 @@ namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 /// A comment in GBK that is no UTF-8, for a file whose other bytes would no longer tell which it is.
 constexpr std::string_view kGbkMark = "; \xB1\xE0\xC2\xEB GBK\n";
+/// A comment in UTF-8 that is no GBK (its last hanzi leaves a byte that the blank does not complete), for a file
+/// whose other bytes would be taken for GBK.
+constexpr std::string_view kUtf8Comment = "; \xE7\xBC\x96\xE7\xA0\x81\xE4\xB8\xBA UTF-8\n";
 
 constexpr std::string_view kEscapeStart = "%{";
 constexpr std::size_t kEscapeLength = 5;
@@ -104,8 +107,7 @@ struct CIniDocument::SContents {
 CIniDocument::CIniDocument(std::string_view bytes) : m_contents(std::make_unique<SContents>()) {
     SContents& contents = *m_contents;
     contents.marked = bytes.starts_with(kUtf8Mark);
-    const bool utf8 = IsUtf8(bytes);
-    contents.gbk = !utf8 && !contents.marked;
+    contents.gbk = GuessEncoding(bytes) == ETextEncoding::kGbk;
     const CString text = contents.gbk ? FromGbk(bytes) : CString(bytes);
     contents.lossless = !Holds(bytes, '\0') && (!contents.gbk || ToGbk(text) == bytes);
 
@@ -187,7 +189,7 @@ std::optional<std::string> CIniDocument::ToBytes() const {
         return std::nullopt;
     }
     if (!m_contents->gbk) {
-        return text;
+        return GuessEncoding(text) == ETextEncoding::kUtf8 ? text : text + std::string(kUtf8Comment);
     }
     std::optional<std::string> bytes = ToGbk(text);
     if (bytes && IsUtf8(*bytes)) {

@@ -106,6 +106,10 @@ TEST_F(AlarmAnalysis, KeepsTheRecordersTextWholeCharacterByCharacter) {
         {gbk("x" + Repeated("门", 33)), "x" + Repeated("门", 31)},
         {Repeated("门", 33), Repeated("门", 21)},
         {gbk("门") + "\x81", "门\uFFFD"},  // a broken character keeps the quote that follows it
+        {gbk("谢伟"), "谢伟"},             // also Cyrillic and Greek in UTF-8
+        {"Tür offen", "Tür offen"},        // also hanzi in GBK
+        {"Дверь открыта", "Дверь открыта"},
+        {"Πόρτα", "Πόρτα"},
     };
     for (const auto& [sent, expected] : cases) {
         EXPECT_EQ(Members(WithAlarm(R"("ALARMTYPE":4,"ALARMNAME":")" + sent + '"'), {"Info"}), expected);
@@ -116,6 +120,11 @@ TEST_F(AlarmAnalysis, KeepsTheRecordersTextWholeCharacterByCharacter) {
     gbk(Repeated("门", 50)).copy(message.data.szText, sizeof message.data.szText);
     EXPECT_EQ(Members(message, {"DvrID", "Info"}),
               Repeated("M", 40) + "|Alarm source: 77 (" + Repeated("门", 50) + ")");
+    for (const auto& [sent, expected] : {std::pair{std::string("café"), "café"}, {gbk("谢伟"), "谢伟"}}) {
+        message = FromVehicle({.nAlarmType = kMdvrSource, .nValue1 = 77});
+        sent.copy(message.data.szText, sizeof message.data.szText);
+        EXPECT_EQ(Members(message, {"Info"}), CString("Alarm source: 77 (") + expected + ")");
+    }
 }
 
 TEST_F(AlarmAnalysis, RefusesWhatIsMalformedOrDoesNotFit) {

@@ -32,7 +32,7 @@ CString TextOfCase(const SText (&texts)[Count], int number) {
 template <std::size_t Size>
 CString FieldText(const char (&field)[Size]) {
     const std::string_view bytes(field, strnlen(field, Size));
-    return IsRecorderGbk(bytes) ? FromGbk(bytes) : CString(bytes);
+    return DecodeText(bytes);
 }
 
 CString FormatNothing(const SMdvrAlarmData&) {

@@ -2,11 +2,9 @@
 
 #include <json/writer.h>
 
-#include <algorithm>
 #include <bit>
 #include <cstring>
 
-#include "classlib/Encoding.h"
 #include "dkumorview/include/IKuAlarmAnalysis.h"
 #include "dkupublicdata/text/FChangeType.h"
 
@@ -32,16 +30,6 @@ bool WriteAlarmRecord(SAlarmRecord record, char* output) {
     }
     std::memcpy(output, text.c_str(), text.size() + 1);
     return true;
-}
-
-bool IsRecorderGbk(std::string_view bytes) {
-    constexpr unsigned char kLastAscii = 0x7F;
-    constexpr unsigned char kFirstThreeByteLead = 0xE0;
-    unsigned char highest = 0;
-    for (const unsigned char byte : bytes) {
-        highest = std::max(highest, byte);
-    }
-    return highest > kLastAscii && (highest < kFirstThreeByteLead || !IsUtf8(bytes));
 }
 
 CString JoinSetBits(std::uint32_t bits, int first, const char* separator) {

@@ -151,7 +151,7 @@ COleDateTime ReadAlarmTime(const CMembers& alarm) {
 
 SAlarmRecord ParseMessage(std::string_view message) {
     // Converted before it is parsed, because the second byte of a GBK character can be that of a backslash.
-    const bool isGbk = IsRecorderGbk(message);
+    const bool isGbk = GuessEncoding(message) == ETextEncoding::kGbk;
     const CString converted = isGbk ? FromGbk(message) : CString();
     const std::string_view text = isGbk ? converted.Str() : message;
     Json::Value root;

@@ -68,13 +68,30 @@ SPiece ReadPiece(std::string_view text) {
     return {text.substr(0, length).ends_with("/>") ? EPiece::kEmpty : EPiece::kOpen, length};
 }
 
+/// The encoding that the XML declaration at the start names, if it does.
+std::string_view DeclaredEncoding(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t\r\n", text.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+    if (start == kNone || text.compare(start, 5, "<?xml") != 0) {
+        return {};
+    }
+    const std::string_view declaration = text.substr(start, text.find("?>", start) - start);
+    const std::size_t name = declaration.find("encoding");
+    const std::size_t quote = declaration.find_first_of("\"'", name);
+    if (name == kNone || quote == kNone ||
+        declaration.substr(name + 8, quote - name - 8).find_first_not_of(" \t\r\n=") != kNone) {
+        return {};
+    }
+    const std::size_t end = declaration.find(declaration[quote], quote + 1);
+    return end == kNone ? std::string_view() : declaration.substr(quote + 1, end - quote - 1);
+}
+
 }  // namespace
 
 std::optional<std::string> ScreenXml(std::string_view bytes) {
-    if (bytes.find('\0') != kNone) {
+    const CString document = DecodeText(bytes, DeclaredEncoding(bytes));
+    if (document.Str().find('\0') != kNone) {
         return std::nullopt;
     }
-    const CString document = IsUtf8(bytes) ? CString(bytes) : FromGbk(bytes);
     std::string screened;
     int depth = 0;
     for (std::string_view rest = document.Str(); !rest.empty();) {

@@ -89,6 +89,21 @@ TEST_F(Gpx, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(name, "old");
 }
 
+TEST_F(Gpx, ReadsAFileInTheEncodingThatItDeclares) {
+    const std::pair<std::string, CString> cases[] = {
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><gpx><trk><name>Caf\xE9 M\xFCnchen</name></trk></gpx>",
+         "Café München"},
+        {"<?xml version=\"1.0\" encoding = \"GB2312\" ?><gpx><trk><name>\xD0\xBB\xCE\xB0</name></trk></gpx>", "谢伟"},
+        {"<?xml version=\"1.0\"?><gpx><trk><name>\xD0\xBB\xCE\xB0</name></trk></gpx>", "谢伟"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><gpx><trk><name>\xD0\xBB\xCE\xB0</name></trk></gpx>", "лΰ"},
+        {"<?xml version=\"1.0\"?><gpx><trk><name>T\xC3\xBCr</name></trk></gpx>", "Tür"},
+    };
+    for (const auto& [contents, expected] : cases) {
+        EXPECT_TRUE(Load(contents));
+        EXPECT_EQ(name, expected) << contents;
+    }
+}
+
 TEST_F(Gpx, ReadsTheFirstSegmentOfAForeignFile) {
     ASSERT_TRUE(
         Load("\xEF\xBB\xBF<?xml version='1.0'?><!-- <a> --><gpx><trk><name><![CDATA[<b>]]></name><trkseg>"

@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "classlib/Encoding.h"
 #include "dkumorview/recordings/train/UserPlaybackTrainInfo.h"
 #include "uisupport/UiTest.h"
 
@@ -77,6 +78,10 @@ TEST_F(TrainOverlay, ShortAndGarbledRecordsGiveTheFallbacks) {
     TemporaryFolder inUtf8;
     inUtf8.Write("Data/driver.ini", "[config]\n9000002=王五\n");
     EXPECT_THAT(CTrainRecordReader(inUtf8.Path() + "/").Read("drivercode=9000002").values, testing::Contains("王五"));
+    // A short name in GBK can also be valid UTF-8.
+    TemporaryFolder inGbk;
+    inGbk.Write("Data/driver.ini", "[config]\n9000002=" + ToGbk("谢伟").value() + "\n");
+    EXPECT_THAT(CTrainRecordReader(inGbk.Path() + "/").Read("drivercode=9000002").values, testing::Contains("谢伟"));
 }
 
 TEST_F(TrainOverlay, StoppingEmptiesTheRowsButTheLastValuesAndSignalComeBack) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+/// A character of one reading of some bytes, with its code where GB18030 gives it two bytes, else 0.
+struct SReadCharacter {
+    char32_t code;
+    std::uint16_t gbCode;
+};
+
+using TextReading = std::vector<SReadCharacter>;
+
+/// How unlike the names and words that people write the characters are: nothing for ASCII, a little for common
+/// letters, signs and hanzi, more for rare ones and much more for what nobody writes. Only the comparison of two
+/// readings of the same bytes tells anything.
+int Implausibility(std::span<const SReadCharacter> text);
