@@ -8,7 +8,7 @@ BUILD_PACKAGES=(
     libfmt-dev libjsoncpp-dev libtinyxml-dev libsimpleini-dev libsodium-dev libsqlite3-dev libcanberra-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-TEST_PACKAGES=(gpsbabel locales xvfb xauth xdotool wmctrl openbox sqlite3)
+TEST_PACKAGES=(gpsbabel libxml2-utils locales xvfb xauth xdotool wmctrl openbox sqlite3)
 
 # Installs those of the named Debian packages that are missing, through sudo when not root.
 need_packages() {

@@ -2,6 +2,7 @@
 # A new user's first day with the real program, on a real X server under a window manager: journey.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
+schema=$(realpath "$(dirname "$0")/../support/gpx-1.1.xsd")
 source "$(dirname "$0")/desktop.sh"
 
 log_in() {
@@ -55,6 +56,7 @@ see_in_front QFileDialog
 type_into QFileDialog fileNameEdit track.gpx
 xdotool key Return
 wait_until test -e "$work/track.gpx"
+xmllint --noout --nonet --schema "$schema" "$work/track.gpx" || fail "the exported track is not GPX 1.1"
 gpsbabel -t -i gpx -f "$work/track.gpx" -o unicsv -F "$work/track.csv"
 (($(wc -l <"$work/track.csv") > 100)) || fail "the exported track has too few points"
 
@@ -68,6 +70,7 @@ see "" qt_msgbox_label "track.gpx already exists" active
 [ "$(<"$work/track.gpx")" = old ] || fail "the file was replaced without consent"
 xdotool key alt+y
 wait_until grep -q trkpt "$work/track.gpx"
+xmllint --noout --nonet --schema "$schema" "$work/track.gpx" || fail "the replaced track is not GPX 1.1"
 
 echo "Find the days with recordings, cut a clip, download a day and open another"
 # The main window takes no clicks while a search keeps the user waiting.

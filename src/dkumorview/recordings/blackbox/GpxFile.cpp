@@ -39,11 +39,9 @@ CString TimeText(const SYSTEMTIME& time) {
                       time.wSecond);
 }
 
-/// UTF-8 without the control characters, which XML cannot hold.
-CString NameText(const CString& name) {
-    std::string characters = IsUtf8(name.Str()) ? name.Str() : FromGbk(name.Str()).Str();
-    std::erase_if(characters, [](unsigned char character) { return character < ' '; });
-    return characters;
+/// UTF-8, read as GBK when it is not, without what XML cannot hold.
+std::string NameText(const CString& name) {
+    return XmlCharacters(IsUtf8(name.Str()) ? name.Str() : FromGbk(name.Str()).Str());
 }
 
 bool HasPosition(const BlackBoxItem& record) {
@@ -70,12 +68,6 @@ const char* GetChildText(const TiXmlElement& parent, const char* name) {
 /// is the library's own, so it is made once; nothing else here parses XML.
 void KeepBlanks() {
     [[maybe_unused]] static const bool kept = (TiXmlBase::SetCondenseWhiteSpace(false), true);
-}
-
-int GetNumber(const CString& text, int index, char separator) {
-    CString field;
-    GpxFile::GetField(field, text.GetString(), index, separator);
-    return LeadingInt(field);
 }
 
 }  // namespace
@@ -141,52 +133,5 @@ bool GpxFile::Load(CString& name, std::vector<GpxTrackPoint>* points) const {
         point.longitude = LeadingDouble(element->Attribute("lon"));
         ParseTime(GetChildText(*element, "time"), point.time);
     }
-    return true;
-}
-
-bool GpxFile::GetField(CString& field, const char* text, int index, char separator) {
-    field.Empty();
-    if (!text) {
-        return false;
-    }
-    std::string_view rest = text;
-    for (; index > 0; --index) {
-        const std::size_t next = rest.find(separator);
-        if (next == std::string_view::npos) {
-            return false;
-        }
-        rest.remove_prefix(next + 1);
-    }
-    field = CString(rest.substr(0, rest.find(separator)));
-    return true;
-}
-
-bool GpxFile::ParseTime(const CString& text, SYSTEMTIME& time) {
-    const int dateEnd = text.Find("T");
-    const int clockEnd = text.Find("Z");
-    if (dateEnd < 0 || clockEnd < dateEnd) {
-        return false;
-    }
-    const CString date = text.Left(dateEnd);
-    const CString clock = text.Mid(dateEnd + 1, clockEnd - dateEnd - 1);
-    const struct {
-        std::uint16_t SYSTEMTIME::*part;
-        int value, lowest, highest;
-    } fields[] = {
-        {&SYSTEMTIME::wYear, GetNumber(date, 0, '-'), 1, UINT16_MAX},
-        {&SYSTEMTIME::wMonth, GetNumber(date, 1, '-'), 1, 12},
-        {&SYSTEMTIME::wDay, GetNumber(date, 2, '-'), 1, 31},
-        {&SYSTEMTIME::wHour, GetNumber(clock, 0, ':'), 0, 24},
-        {&SYSTEMTIME::wMinute, GetNumber(clock, 1, ':'), 0, 59},
-        {&SYSTEMTIME::wSecond, GetNumber(clock, 2, ':'), 0, 59},
-    };
-    SYSTEMTIME parsed = time;
-    for (const auto& [part, value, lowest, highest] : fields) {
-        if (value < lowest || value > highest) {
-            return false;
-        }
-        parsed.*part = static_cast<std::uint16_t>(value);
-    }
-    time = parsed;
     return true;
 }

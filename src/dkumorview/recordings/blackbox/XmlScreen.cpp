@@ -85,6 +85,30 @@ std::string_view DeclaredEncoding(std::string_view text) {
     return end == kNone ? std::string_view() : declaration.substr(quote + 1, end - quote - 1);
 }
 
+/// The length of the UTF-8 character at the start, or 0 when there is none.
+std::size_t CharacterLength(std::string_view text, char32_t& code) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const std::size_t length = byte(0) < 0x80 ? 1 : byte(0) < 0xC2 ? 0 : byte(0) < 0xE0 ? 2 : byte(0) < 0xF0 ? 3 : 4;
+    if (length == 0 || length > text.size()) {
+        return 0;
+    }
+    code = length == 1 ? byte(0) : byte(0) & (0x7F >> length);
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((byte(at) & 0xC0) != 0x80) {
+            return 0;
+        }
+        code = code << 6 | (byte(at) & 0x3F);
+    }
+    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    return code >= kShortest[length] && code <= 0x10FFFF ? length : 0;
+}
+
+/// The characters of XML 1.0: no controls but tab and line ends, no surrogates, neither U+FFFE nor U+FFFF.
+bool IsXmlCharacter(char32_t code) {
+    return code == '\t' || code == '\n' || code == '\r' || (code >= ' ' && code < 0xD800) ||
+           (code >= 0xE000 && code < 0xFFFE) || code >= 0x10000;
+}
+
 }  // namespace
 
 std::optional<std::string> ScreenXml(std::string_view bytes) {
@@ -108,4 +132,17 @@ std::optional<std::string> ScreenXml(std::string_view bytes) {
         rest.remove_prefix(length);
     }
     return depth == 0 ? std::optional(screened) : std::nullopt;
+}
+
+std::string XmlCharacters(std::string_view text) {
+    std::string characters;
+    while (!text.empty()) {
+        char32_t code = 0;
+        const std::size_t length = CharacterLength(text, code);
+        if (length > 0 && IsXmlCharacter(code)) {
+            characters += text.substr(0, length);
+        }
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return characters;
 }

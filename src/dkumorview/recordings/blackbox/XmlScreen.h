@@ -10,3 +10,7 @@ inline constexpr int kDeepestXmlNesting = 64;
 /// a document as UTF-8 that is safe to hand to it; nothing when they are nested too deeply or plainly malformed. The
 /// document is decoded as its byte-order mark or its declaration says, else as `GuessEncoding` tells.
 std::optional<std::string> ScreenXml(std::string_view bytes);
+
+/// The text without what XML 1.0 cannot hold: controls other than tab and line ends, U+FFFE, U+FFFF, surrogates and
+/// bytes that are no UTF-8.
+std::string XmlCharacters(std::string_view text);

@@ -1,13 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
-#include <cstdlib>
 
 #include "BlackBoxData.h"
+#include "classlib/Encoding.h"
 #include "classlib/File.h"
 #include "dkumorview/recordings/blackbox/GpxFile.h"
 #include "support/Fakes.h"
 #include "support/GermanLocale.h"
+#include "support/OtherReaders.h"
 #include "support/TemporaryFolder.h"
 
 using testing::HasSubstr;
@@ -52,11 +53,17 @@ TEST_F(Gpx, AnotherProgramReadsWhatWasWrittenUnderAGermanLocale) {
     Add(12, 90.1, 1);
     Add(13, 1, -INFINITY);
     Add(64, -33.25, 180);
-    const CString trackName = " 公交  <7> & &#x1; \"x\" ";
+    const CString trackName = " 公交  <7> & &#x1; \"x\"\t\u007F\U0001F68C ";
     {
         UtcClock clock;
         const GermanLocale german;
-        ASSERT_TRUE(file.Save(trackName + "\x01", &records));
+        // Characters that XML does not allow, and a byte that is no UTF-8 after a GBK character.
+        ASSERT_TRUE(file.Save(trackName + "\x01\x1F\uFFFE\uFFFF", &records));
+        ASSERT_TRUE(file.Save(*ToGbk("公交") + "\x01\xFF", &records));
+        ASSERT_TRUE(file.Load(name, &points));
+        EXPECT_EQ(name, "公交\uFFFD");
+        points.clear();
+        ASSERT_TRUE(file.Save(trackName + "\x01\x1F\uFFFE\uFFFF", &records));
         ASSERT_TRUE(file.Load(name, &points));
     }
     EXPECT_EQ(name, trackName);
@@ -68,12 +75,7 @@ TEST_F(Gpx, AnotherProgramReadsWhatWasWrittenUnderAGermanLocale) {
     EXPECT_THAT(written, HasSubstr("<time>2024-03-05T08:00:09Z</time>"));
     EXPECT_THAT(written.substr(0, written.find("</metadata>")), HasSubstr("<time>2024-03-06T10:20:30Z</time>"));
 
-    const CString table = folder.Path("track.csv");
-    const CString command = FormatText("gpsbabel -t -i gpx -f '%s' -o unicsv,utc=0 -F '%s'", path, table);
-    ASSERT_EQ(std::system(command.GetString()), 0);
-    CString read = *CFile::ReadAll(table);
-    read.Replace("\r", "");
-    EXPECT_EQ(read,
+    EXPECT_EQ(ReadGpxWithOtherPrograms(path),
               "No,Latitude,Longitude,Date,Time\n"
               "1,22.500000,114.123457,2024/03/05,08:00:09\n"
               "2,-33.250000,-180.000000,2024/03/05,08:01:04\n");
@@ -87,6 +89,7 @@ TEST_F(Gpx, AFailedWriteLeavesTheOldFile) {
     EXPECT_FALSE(file.Save("new", &records));
     EXPECT_TRUE(file.Load(name, &points));
     EXPECT_EQ(name, "old");
+    EXPECT_EQ(ReadGpxWithOtherPrograms(path), "No,Latitude,Longitude\n");
 }
 
 TEST_F(Gpx, ReadsAFileInTheEncodingThatItDeclares) {
@@ -131,16 +134,29 @@ TEST_F(Gpx, RefusesMissingMalformedAndDeeplyNestedFiles) {
     EXPECT_TRUE(points.empty());
 }
 
-TEST(GpxTime, IsReadWithOrWithoutLeadingZeros) {
+TEST(GpxTime, IsReadInEveryFormOfXmlSchemaAndWithoutLeadingZerosAsUtc) {
     const SYSTEMTIME expected = {2024, 3, 0, 5, 7, 4, 9, 0};
-    for (const char* text : {"2024-03-05T07:04:09Z", "2024-3-5T7:4:9Z", "2024-03-05T07:04:09.250Z"}) {
+    for (const char* text : {"2024-03-05T07:04:09Z", "2024-3-5T7:4:9Z", "2024-03-05T07:04:09.250Z",
+                             "2024-03-05T07:04:09", "2024-03-05T08:04:09.000+01:00", "2024-03-04T23:34:09-07:30",
+                             "2024-03-05T21:04:09+14:00", "2024-03-05T07:04:09-00:00"}) {
         SYSTEMTIME time;
         EXPECT_TRUE(GpxFile::ParseTime(text, time) && time == expected) << text;
     }
+    const std::pair<const char*, SYSTEMTIME> acrossDays[] = {
+        {"2024-03-01T00:30:00+01:00", {2024, 2, 0, 29, 23, 30, 0, 0}},
+        {"2023-12-31T23:30:00-01:00", {2024, 1, 0, 1, 0, 30, 0, 0}},
+        {"2024-03-05T24:00:00+01:00", {2024, 3, 0, 5, 23, 0, 0, 0}},
+    };
+    for (const auto& [text, moment] : acrossDays) {
+        SYSTEMTIME time;
+        EXPECT_TRUE(GpxFile::ParseTime(text, time) && time == moment) << text;
+    }
     SYSTEMTIME midnight;
     EXPECT_TRUE(GpxFile::ParseTime("2024-03-05T24:00:00Z", midnight) && midnight.wHour == 24);
-    for (const char* text : {"2025-13-05T07:04:09Z", "2025-03-05 07:04:09", "2025-03-05T07:60:00Z",
-                             "2025-03-05T25:00:00Z", "67560-3-5T7:4:9Z"}) {
+    for (const char* text :
+         {"2025-13-05T07:04:09Z", "2025-03-05 07:04:09", "2025-03-05T07:60:00Z", "2025-03-05T25:00:00Z",
+          "67560-3-5T7:4:9Z", "2025-03-05T07:04:09+01", "2025-03-05T07:04:09+1:00", "2025-03-05T07:04:09+14:30",
+          "2025-03-05T07:04:09+01:00x", "2025-03-05T07:04:09-", "0001-01-01T00:30:00+01:00"}) {
         SYSTEMTIME time = expected;
         EXPECT_TRUE(!GpxFile::ParseTime(text, time) && time == expected) << text;
     }

@@ -4,6 +4,7 @@
 #include "dkumorview/recordings/blackbox/BlackBoxSettings.h"
 #include "dkumorview/recordings/blackbox/GpxFile.h"
 #include "dkumorview/recordings/blackbox/IUserSearchBlackBoxResults.h"
+#include "support/OtherReaders.h"
 #include "uisupport/UiTest.h"
 
 using testing::ElementsAre;
@@ -218,6 +219,7 @@ TEST_F(SearchPanel, ExportsTheTrackOrSaysThatItCouldNot) {
     CString name;
     std::vector<GpxTrackPoint> points;
     EXPECT_TRUE(file.Load(name, &points) && name == "Bus 7" && points.size() == 4);
+    EXPECT_EQ(std::ranges::count(ReadGpxWithOtherPrograms(*desktop.choice), '\n'), 1 + 4);
 
     system.diskFull = true;
     EXPECT_EQ(ui->ClickForMessage("ExportGPXFile"), Text("Sys_OperationFaild"));
