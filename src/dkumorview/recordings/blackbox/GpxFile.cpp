@@ -2,6 +2,9 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "classlib/Encoding.h"
@@ -30,14 +33,58 @@ TiXmlElement& AddElement(TiXmlNode& parent, const char* name) {
     return *parent.LinkEndChild(new TiXmlElement(name))->ToElement();
 }
 
-void AddText(TiXmlNode& parent, const char* name, const CString& text) {
-    AddElement(parent, name).LinkEndChild(new TiXmlText(text.GetString()));
+void AddText(TiXmlNode& parent, const char* name, const char* text) {
+    AddElement(parent, name).LinkEndChild(new TiXmlText(text));
 }
 
-CString TimeText(const SYSTEMTIME& time) {
-    return FormatText("%04d-%02d-%02dT%02d:%02d:%02dZ", time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute,
-                      time.wSecond);
-}
+/// A number or a time as the C library writes it in the "C" locale, but without a locale and on the stack: a track
+/// has a point for every second.
+class CShortText {
+public:
+    const char* Get() const { return m_characters.data(); }
+
+    /// As "%0.6f" writes it.
+    static CShortText Degrees(double value) {
+        constexpr int kDecimals = 6;
+        CShortText text;
+        char* end = std::to_chars(text.End(), text.Last(), value, std::chars_format::fixed, kDecimals).ptr;
+        text.m_length = end - text.m_characters.data();
+        return text;
+    }
+
+    /// As "%04d-%02d-%02dT%02d:%02d:%02dZ" writes it.
+    static CShortText Time(const SYSTEMTIME& time) {
+        const struct {
+            int value;
+            int width;
+            char after;
+        } parts[] = {{time.wYear, 4, '-'}, {time.wMonth, 2, '-'},  {time.wDay, 2, 'T'},
+                     {time.wHour, 2, ':'}, {time.wMinute, 2, ':'}, {time.wSecond, 2, 'Z'}};
+        CShortText text;
+        for (const auto& [value, width, after] : parts) {
+            std::array<char, 8> digits{};
+            char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+            for (auto count = end - digits.data(); count < width; ++count) {
+                text.Append('0');
+            }
+            std::for_each(digits.data(), end, [&](char digit) { text.Append(digit); });
+            text.Append(after);
+        }
+        return text;
+    }
+
+private:
+    char* End() { return m_characters.data() + m_length; }
+    char* Last() { return m_characters.data() + m_characters.size() - 1; }
+    void Append(char character) {
+        if (End() < Last()) {
+            m_characters[m_length++] = character;
+        }
+    }
+
+    std::array<char, 48> m_characters{};
+    std::size_t m_length = 0;
+};
 
 /// UTF-8, read as GBK when it is not, without what XML cannot hold.
 std::string NameText(const CString& name) {
@@ -50,12 +97,12 @@ bool HasPosition(const BlackBoxItem& record) {
 
 void AddPoint(TiXmlNode& segment, const BlackBoxItem& record) {
     TiXmlElement& point = AddElement(segment, "trkpt");
-    point.SetAttribute("lat", FormatText("%0.6f", record.latitude).GetString());
+    point.SetAttribute("lat", CShortText::Degrees(record.latitude).Get());
     // The schema knows the date line only as -180.
-    const CString longitude = FormatText("%0.6f", record.longitude);
-    point.SetAttribute("lon", longitude == "180.000000" ? "-180.000000" : longitude.GetString());
+    const CShortText longitude = CShortText::Degrees(record.longitude);
+    point.SetAttribute("lon", std::string_view(longitude.Get()) == "180.000000" ? "-180.000000" : longitude.Get());
     if (ToDateTime(record.time).IsValid()) {
-        AddText(point, "time", TimeText(record.time));
+        AddText(point, "time", CShortText::Time(record.time).Get());
     }
 }
 
@@ -94,10 +141,10 @@ bool GpxFile::Save(const CString& name, const std::vector<BlackBoxItem>* records
     TiXmlElement& link = AddElement(metadata, "link");
     link.SetAttribute("href", "http://www.garmin.com");
     AddText(link, "text", "Garmin International");
-    AddText(metadata, "time", TimeText(ToSystemTime(System().GetUtcTime())));
+    AddText(metadata, "time", CShortText::Time(ToSystemTime(System().GetUtcTime())).Get());
 
     TiXmlElement& track = AddElement(root, "trk");
-    AddText(track, "name", NameText(name));
+    AddText(track, "name", NameText(name).c_str());
     TiXmlElement& segment = AddElement(track, "trkseg");
     for (const BlackBoxItem& record : *records) {
         if (HasPosition(record)) {
