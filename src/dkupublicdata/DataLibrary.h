@@ -25,7 +25,8 @@ enum class EOpenResult {
 /// Nobody is logged in afterwards.
 [[nodiscard]] EOpenResult OpenDataLibrary(const SDataFolders& folders);
 
-/// Writes nothing. Forgets all data, the login, the store's observers and what the host supplied, and unlocks.
+/// Writes nothing more: waits for the store's writes that are under way, then forgets all data, the login, the store's
+/// observers and what the host supplied, and unlocks.
 void CloseDataLibrary();
 
 /// The paths of the store, user, patrol and alarm files and the secret that could not be read when they were last

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <thread>
+
 #include "dkupublicdata/users/KeyProtection.h"
 #include "support/Fakes.h"
 #include "support/FreshData.h"
@@ -217,6 +219,30 @@ TEST_F(DataStore, AFailedWriteIsReportedAndTriedAgainWithTheNext) {
     EXPECT_FALSE(Store().WriteData());
 }
 
+TEST_F(DataStore, WritesInTheBackgroundAndTellsHowItWent) {
+    using EWriteState = CKuDataInfo::EWriteState;
+    const auto settled = [] {
+        while (Store().GetWriteState() == EWriteState::kWriting) {
+            std::this_thread::yield();
+        }
+        return Store().GetWriteState();
+    };
+    AddVehicle("Bus");
+    Store().WriteDataInBackground();
+    EXPECT_EQ(settled(), EWriteState::kWritten);
+    {
+        FakeSystem system;
+        system.diskFull = true;
+        AddVehicle("Tram");
+        Store().WriteDataInBackground();
+        EXPECT_EQ(settled(), EWriteState::kFailed);
+    }
+    Store().WriteDataInBackground();
+    EXPECT_EQ(settled(), EWriteState::kWritten);
+    data.Restart();
+    EXPECT_EQ(Store().Vehicles().GetCount(), 2);
+}
+
 TEST_F(DataStore, AStoreFileIsImportedOnceAndThenKeptAsItWas) {
     const std::string file = MakeStoreFile();
     data.WriteConfig(CKuDataInfo::kImportedFileName, file);
@@ -225,6 +251,8 @@ TEST_F(DataStore, AStoreFileIsImportedOnceAndThenKeptAsItWas) {
     EXPECT_EQ(Store().Devices().GetData("D1")->strPassword, "secret");
     EXPECT_EQ(Store().Vehicles().GetData("Bus")->pParent->pParent, Store().Groups().GetData("City"));
     EXPECT_EQ(Store().ChannelGroups().GetData("Doors")->pItems->GetCount(), 1);
+    // It is being written in the background.
+    EXPECT_TRUE(Store().WriteData());
     EXPECT_TRUE(CFile::Exists(data.ConfigPath(CKuDataInfo::kFileName)));
 
     Store().Vehicles().DeleteData("Tram");

@@ -71,7 +71,13 @@ TEST_F(MainWindow, SaysWhenASaveFailsAndDoesNotQuitOverItUnasked) {
     ShownHost host(EHostData::kReal);
     system.diskFull = true;
     CString message;
-    RunWindows([&] { host.Choose("Host_AddRecorder"); }, {Filling("Bus 7", "D7"), ReadMessage(message)});
+    // The recorder is written in the background, which tells of the failure soon after.
+    RunWindows(
+        [&] {
+            host.Choose("Host_AddRecorder");
+            WaitUntil([&] { return !message.IsEmpty(); });
+        },
+        {Filling("Bus 7", "D7"), ReadMessage(message)});
     EXPECT_THAT(message.Str(), HasSubstr(Text("Sys_OperationFaild").Str()));
     EXPECT_TRUE(host.IsVisible("Unsaved"));
 

@@ -158,8 +158,8 @@ bool CKuDataInfo::ReadData() {
         ReturnFreedMemory();
     }
     AddAutomaticGroup();
-    if (imports && !WriteData()) {
-        TRACE("the imported store is written again with the next change");
+    if (imports) {
+        WriteDataInBackground();
     }
     const bool patrolsRead = Patrols().Read(InConfigFolder(CDataPatrol::kFileName));
     const bool usersRead = Users().Read(InConfigFolder(CDataUserManager::kFileName));
@@ -167,20 +167,36 @@ bool CKuDataInfo::ReadData() {
 }
 
 bool CKuDataInfo::WriteData() {
+    return HandChanges() && m_tables->writer.Wait();
+}
+
+void CKuDataInfo::WriteDataInBackground() {
+    HandChanges();
+}
+
+CKuDataInfo::EWriteState CKuDataInfo::GetWriteState() {
+    return m_tables->writer.GetState();
+}
+
+bool CKuDataInfo::HandChanges() {
     STables& tables = *m_tables;
     tables.LookAgain();
-    if (IsDamaged(InConfigFolder(kFileName)) || IsDamaged(InConfigFolder(kImportedFileName))) {
-        return false;
-    }
     std::vector<SRowChange> rows;
     try {
+        Require(!IsDamaged(InConfigFolder(kFileName)) && !IsDamaged(InConfigFolder(kImportedFileName)),
+                "the store was damaged");
         rows = tables.needsAllRows ? MakeAllRows(*this) : tables.changes.MakeRows(*this);
+    } catch (const CDamagedData&) {
+        tables.writer.Fail();
+        return false;
     } catch (const SCannotProtectKey&) {
+        tables.writer.Fail();
         return false;
     }
     tables.changes.Clear();
     tables.needsAllRows = false;
-    return tables.writer.Write(std::move(rows));
+    tables.writer.Hand(std::move(rows));
+    return true;
 }
 
 CDataUserPermission* CKuDataInfo::GetCurrentUser() {

@@ -60,9 +60,19 @@ public:
     /// imports `kImportedFileName` and writes its database at once.
     bool ReadData();
     /// Writes the changes to groups, vehicles, devices, channel groups and recording folders since the last write in
-    /// one transaction: all of them, or none. The host calls it after a change. False when the write fails or the
-    /// database was damaged; the database is then as before, and the next write tries again.
+    /// one transaction: all of them, or none. Waits for the writer thread, which may still have earlier writes to do.
+    /// False when the write fails or the database was damaged; the database is then as before, and the next write
+    /// tries again what failed.
     [[nodiscard]] bool WriteData();
+    /// The same without waiting: it hands the changed records to the writer thread. The host calls it after a change.
+    void WriteDataInBackground();
+    enum class EWriteState {
+        kWriting,
+        kWritten,  ///< everything that was handed over
+        kFailed,   ///< the last write, which the next one tries again
+    };
+    /// How the writes have gone so far.
+    EWriteState GetWriteState();
 
     /// Null when nobody is logged in. After a cloud-server login it is an ordinary user who is not in `Users`.
     CDataUserPermission* GetCurrentUser();
@@ -87,6 +97,8 @@ private:
 
     void ClearRecords();
     void AddAutomaticGroup();
+    /// Hands the changes to the writer; false when they cannot be written.
+    bool HandChanges();
 
     struct STables;
     std::unique_ptr<STables> m_tables;

@@ -1,32 +1,60 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "dkupublicdata/store/StoreDatabase.h"
 
 // Inside the library.
 
-/// Writes what the store hands over to its database, each time together with whatever could not be written before,
-/// so that the database only ever holds the store as it was after one of the writes.
+/// Writes what the store hands over to its database on a thread of its own, each time together with whatever could not
+/// be written before, so that the database only ever holds the store as it was after one of the hand-overs. The thread
+/// runs only while there is something to write, so a process may fork while it is idle. Its other operations are for
+/// the thread that hands over.
 class CStoreWriter {
 public:
-    /// The database that the store was read from, or none for a store that has none yet: the first write then hands
-    /// over every row and makes the database.
+    CStoreWriter() = default;
+    CStoreWriter(const CStoreWriter&) = delete;
+    CStoreWriter& operator=(const CStoreWriter&) = delete;
+    /// Waits until what has been handed over is written or has failed.
+    ~CStoreWriter();
+
+    /// The database that the store was read from, or none for a store that has none yet: the first hand-over then
+    /// holds every row and makes the database. Writes fail while the path is empty.
     void Open(const CString& path, std::unique_ptr<CDatabase> database);
-    /// Forgets what has not been written, and closes the database.
+    /// Waits as the destructor does, then forgets what could not be written and closes the database.
     void Close();
 
-    /// False when the rows and those of earlier failed writes could not be written; they are kept for the next one.
-    bool Write(std::vector<SRowChange> rows);
-    /// Whether everything handed over has been written.
-    bool IsWritten() const { return m_pending.empty() && !m_isMissing; }
+    /// Returns at once. Rows that are handed over again replace those that have not been written yet. An empty
+    /// hand-over tries again what failed.
+    void Hand(std::vector<SRowChange> rows);
+    /// Waits until the thread is idle. True when everything handed over has been written.
+    bool Wait();
+    /// For a write that could not even be handed over.
+    void Fail();
+    /// Whether the thread is still writing, and else whether everything handed over has been written.
+    CKuDataInfo::EWriteState GetState();
 
 private:
-    void Merge(SRowChange row);
+    using Rows = std::map<std::pair<int, CString>, SRowChange>;
 
+    static void Merge(Rows& rows, SRowChange row, bool dropsRemovals);
+    void Run();
+    bool WritePending();
+    void WaitUntilIdle(std::unique_lock<std::mutex>& lock);
+
+    std::mutex m_mutex;
+    std::condition_variable m_idle;
+    Rows m_handed;
+    bool m_isAsked = false;
+    bool m_isRunning = false;
+    bool m_isWritten = true;
+
+    // The thread's while it runs, and else the owner's.
     CString m_path;
     std::unique_ptr<CDatabase> m_database;
     bool m_isMissing = false;
-    std::map<std::pair<int, CString>, SRowChange> m_pending;
+    Rows m_pending;
 };

@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* kSampleSection = "Sample";
 constexpr const char* kSeededKey = "Seeded";
+/// How soon the window says whether a change has been saved.
+constexpr int kWriterWatchMilliseconds = 10;
 
 CKuDataInfo& Store() {
     return *CKuDataInfo::GetData();
@@ -19,6 +21,8 @@ CKuDataInfo& Store() {
 CHost::CHost(EHostData data) : m_data(data) {
     m_saveTimer.setSingleShot(true);
     m_saveTimer.callOnTimeout([this] { SaveStore(); });
+    m_writerWatch.setInterval(kWriterWatchMilliseconds);
+    m_writerWatch.callOnTimeout([this] { FollowWriter(); });
     Store().AddObject(this);
     m_features = MakeFeatures(*this);
 }
@@ -53,19 +57,31 @@ int CHost::DataChange(EKuDataType, EKuDataCmdType, CString) {
     return 1;
 }
 
-bool CHost::SaveStore() {
+void CHost::SaveStore() {
     m_saveTimer.stop();
-    const bool saved = m_isSaved = Store().WriteData();
+    Store().WriteDataInBackground();
+    m_writerWatch.start();
     if (m_window) {
-        m_window->ShowStore(saved);
+        m_window->ShowStore();
         for (const auto& feature : m_features) {
             feature->OnStoreChanged();
         }
     }
-    if (!saved) {
+}
+
+void CHost::FollowWriter() {
+    const CKuDataInfo::EWriteState state = Store().GetWriteState();
+    if (state == CKuDataInfo::EWriteState::kWriting) {
+        return;
+    }
+    m_writerWatch.stop();
+    const bool isWritten = m_isSaved = state == CKuDataInfo::EWriteState::kWritten;
+    if (m_window) {
+        m_window->ShowSaved(isWritten);
+    }
+    if (!isWritten) {
         ShowThemeMessageBox(GetThemeText("Sys_OperationFaild") + "\n" + GetThemeText("Host_StoreNotSaved"));
     }
-    return saved;
 }
 
 void CHost::SaveAnnouncedChanges() {
@@ -75,7 +91,8 @@ void CHost::SaveAnnouncedChanges() {
 }
 
 bool CHost::RetryFailedSave() {
-    m_isSaved = m_isSaved || Store().WriteData();
+    m_writerWatch.stop();
+    m_isSaved = Store().WriteData();
     return m_isSaved;
 }
 

@@ -9,7 +9,7 @@
 enum class EHostData { kReal, kSample };
 
 /// The features and what they share. It needs the plug-in loaded and the data library open for as long as it lives.
-/// It observes the store and saves it after each announced change.
+/// It observes the store and saves it after each announced change, in the background.
 class CHost final : private CKuDataInfoObserver {
 public:
     explicit CHost(EHostData data);
@@ -36,12 +36,12 @@ public:
         return nullptr;
     }
 
-    /// Writes the store and has the tree and the features follow it. Call it after a window that changes the store
-    /// without announcing it. False when the write failed, which the user has then been told.
-    bool SaveStore();
+    /// Has the store written in the background and the tree and the features follow it. Call it after a window that
+    /// changes the store without announcing it. When the write fails, the user is told, and the next one tries again.
+    void SaveStore();
     /// Saves at once what has been announced and not saved yet.
     void SaveAnnouncedChanges();
-    /// Tries again what an earlier save could not write. True when the file now holds everything.
+    /// Writes what is still to be written and waits for it. True when the database now holds everything.
     bool RetryFailedSave();
 
     void NotifyNodeSelected(const SFleetNode& node);
@@ -56,11 +56,16 @@ public:
 
 private:
     int DataChange(EKuDataType type, EKuDataCmdType cmd, CString key) override;
+    /// Once the writer is done, shows how it went.
+    void FollowWriter();
 
     EHostData m_data;
     CKuNetDevice m_recorders;
     /// Runs while announced changes wait, so that a burst of them is saved once.
     QTimer m_saveTimer;
+    /// Runs while the store is being written.
+    QTimer m_writerWatch;
+    /// As the writer last told.
     bool m_isSaved = true;
     std::vector<std::unique_ptr<CFeature>> m_features;
     std::unique_ptr<CMainWindow> m_window;

@@ -159,10 +159,13 @@ void CMainWindow::Run() {
     m_runLoop = nullptr;
 }
 
-void CMainWindow::ShowStore(bool isSaved) {
+void CMainWindow::ShowStore() {
     m_fleet->Refresh();
-    m_storeState->setVisible(!isSaved);
     UpdateCommands();
+}
+
+void CMainWindow::ShowSaved(bool isSaved) {
+    m_storeState->setVisible(!isSaved);
 }
 
 void CMainWindow::closeEvent(QCloseEvent* event) {

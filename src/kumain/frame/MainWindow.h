@@ -59,7 +59,9 @@ public:
     /// For the host: shows the window and returns when it has been closed.
     void Run();
     /// For the host: the store has changed.
-    void ShowStore(bool isSaved);
+    void ShowStore();
+    /// For the host: whether the last change has been saved.
+    void ShowSaved(bool isSaved);
 
 private:
     void closeEvent(QCloseEvent* event) override;
