@@ -167,7 +167,8 @@ TEST_F(Removal, AGroupsVehiclesStayWithItsParentAfterARestart) {
     {
         ShownHost host(EHostData::kReal);
         AddFleet();
-        ASSERT_TRUE(host.Host().SaveStore());
+        host.Host().SaveStore();
+        ASSERT_TRUE(Store().WriteData());
         host.Select(kNodeGroup, "North");
         host.Choose("Host_Remove", Remove);
         EXPECT_EQ(host.Host().Window().GetSelectedNode(), (SFleetNode{kNodeGroup, "City"}));
