@@ -8,12 +8,44 @@
 #include "pavlune/ThemeManager.h"
 #include "pavlune/qt/ElementPeer.h"
 #include "pavlune/qt/EventQueue.h"
+#include "properties/IThemeControl.h"
+
+struct CThemeElementBase::STemplateBinding {
+    CElementWatch parent;
+    IDVRProperty* source;
+    IDVRProperty* target;
+};
+
+namespace {
+
+bool HasTemplate(IThemeElement* element) {
+    auto* control = dynamic_cast<IThemeControl*>(element);
+    return control && control->GetTemplate();
+}
+
+/// Whether the values of both properties are of one type.
+bool HoldSameType(IDVRProperty* first, IDVRProperty* second) {
+    bool same = false;
+#define THEME_BOTH_OF_TYPE(Type, code) \
+    same = same || (dynamic_cast<IDVRPropertyImp<Type>*>(first) && dynamic_cast<IDVRPropertyImp<Type>*>(second));
+    THEME_VALUE_TYPES(THEME_BOTH_OF_TYPE)
+#undef THEME_BOTH_OF_TYPE
+    return same;
+}
+
+}  // namespace
 
 CThemeElementBase::CThemeElementBase() {
     CEventQueue::Instance().Add(this);
 }
 
 CThemeElementBase::~CThemeElementBase() {
+    // A parent that is gone took the binding with it.
+    for (const STemplateBinding& binding : m_templateBindings) {
+        if (binding.parent.IsAlive()) {
+            binding.source->Unbind(binding.target);
+        }
+    }
     CEventQueue::Instance().Remove(this);
     CThemeElementBase::DestroyElement();
     ReleaseRetiredChildren();
@@ -146,6 +178,21 @@ CThemeElementBase* CThemeElementBase::FindInOwnMarkup(const char* name, std::vec
         }
     }
     return nullptr;
+}
+
+int CThemeElementBase::OnTemplateBinding(const char* name, const char* sourceName) {
+    IThemeElement* parent = GetParentElement();
+    while (parent && !HasTemplate(parent)) {
+        parent = parent->GetParentElement();
+    }
+    IDVRProperty* source = parent ? parent->FindProperty(sourceName) : nullptr;
+    IDVRProperty* target = FindProperty(name);
+    if (!source || !target || !HoldSameType(source, target)) {
+        return 0;
+    }
+    parent->BindPropertyTo(sourceName, this, name);
+    m_templateBindings.push_back({CElementWatch(parent), source, target});
+    return 1;
 }
 
 IThemeResource* CThemeElementBase::FindResourceA(const char* key, int flags) {

@@ -76,6 +76,15 @@ protected:
     /// What this element keeps about a new child; it takes ownership. Null for nothing.
     virtual IThemeData* OnCreateThemeData();
     virtual void OnStyleChanged(IThemeStyle* previous, IThemeStyle* current);
+
+public:
+    /// Makes the element's property `name` follow the property `sourceName` of its templated parent: the nearest
+    /// control around the element that has a template. The element's property takes the value of the parent's at once
+    /// and each value that the parent's gets after, until either element is destroyed. 1 when bound; 0, binding
+    /// nothing, when there is no such parent, either property is missing or their values are of different types.
+    virtual int OnTemplateBinding(const char* name, const char* sourceName);
+
+protected:
     virtual int OnReadPropertyItem(IDVRStream* node, IDVRProperty* property, const char* name);
 
 public:
@@ -121,6 +130,8 @@ private:
         const char* name;
         std::function<void(IDVRStream*)> read;
     };
+    /// A property of this element that follows one of its templated parent's.
+    struct STemplateBinding;
 
     void ReadAttribute(IDVRStream* node, const CString& name);
     CThemeElementBase* FindInOwnMarkup(const char* name, std::vector<CThemeElementBase*>& panels);
@@ -130,5 +141,6 @@ private:
     std::vector<SChild> m_children;
     std::vector<SChild> m_retiredChildren;
     std::vector<SAttribute> m_attributes;
+    std::vector<STemplateBinding> m_templateBindings;
     bool m_isLoading = false;
 };

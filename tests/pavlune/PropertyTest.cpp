@@ -180,4 +180,45 @@ TEST_F(Properties, TheElementAndTheControlEachHoldAnObjectOfTheirOwn) {
     EXPECT_EQ(std::tuple(first->GetRefCount(), second->GetRefCount()), std::tuple(1, 1));
 }
 
+class ProbeTemplate final : public CDVRObject<ProbeTemplate, IThemeTemplateControl> {
+public:
+    int ReadDVRData(IDVRStream*) override { return 0; }
+    int WriteDVRData(IDVRStream*) override { return 0; }
+};
+
+using TemplateBinding = MarkupTest;
+
+TEST_F(TemplateBinding, APropertyFollowsTheNearestControlWithATemplateUntilItIsGone) {
+    Show(
+        "<Border Name='Outer' Tag='outer'><StackPanel Name='Inner' Tag='inner'>"
+        "<TextBox Name='Near'/><TextBox Name='Far'/></StackPanel></Border>",
+        [&](Ui&) {
+            const auto controlTemplate = CRef<IThemeTemplateControl>::Adopt(new ProbeTemplate);
+            auto& far = Element<CThemeElementBase>("Far");
+            EXPECT_EQ(far.OnTemplateBinding("Tag", "Tag"), 0);
+
+            Element("Outer").SetTemplate(controlTemplate.Get());
+            // Its own template does not count.
+            EXPECT_EQ(Element<CThemeElementBase>("Outer").OnTemplateBinding("Tag", "Tag"), 0);
+            EXPECT_EQ(far.OnTemplateBinding("Tag", "Tag"), 1);
+            Element("Inner").SetTemplate(controlTemplate.Get());
+            EXPECT_EQ(Element<CThemeElementBase>("Near").OnTemplateBinding("Tag", "Tag"), 1);
+            EXPECT_EQ(std::tuple(Element("Near").GetTag(), far.GetTag()), std::tuple("inner", "outer"));
+            Element("Outer").SetTag("changed");
+            EXPECT_EQ(std::tuple(Element("Near").GetTag(), far.GetTag()), std::tuple("inner", "changed"));
+
+            // A missing property, or one of another type, even another kind of object, binds nothing.
+            const std::pair<const char*, const char*> refused[] = {
+                {"Absent", "Tag"}, {"Tag", "Absent"}, {"Tag", "Width"}, {"Style", "Template"}};
+            for (const auto& [name, sourceName] : refused) {
+                EXPECT_EQ(far.OnTemplateBinding(name, sourceName), 0) << name << " " << sourceName;
+            }
+
+            // The parent no longer reaches an element that is gone.
+            Element("Inner").DelChildElement(&Element("Near"));
+            EXPECT_EQ(window.FindElement("Near"), nullptr);
+            Element("Inner").SetTag("after");
+        });
+}
+
 }  // namespace

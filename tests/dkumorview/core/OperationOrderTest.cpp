@@ -143,7 +143,10 @@ TEST(OperationOrder, OfTheElementBaseOwnOperations) {
                          SLOT(Slots, OnReadPropertys, 3),
                          SLOT(Slots, OnReadContent, 4),
                          SLOT(Slots, OnCreateThemeData, 5),
-                         SLOT(Slots, OnStyleChanged, 6)});
+                         SLOT(Slots, OnStyleChanged, 6),
+                         SLOT(Slots, OnTemplateBinding, 7),
+                         SLOT(Slots, OnReadPropertyItem, 8),
+                         SLOT(Slots, SetBaseValue2, 9)});
         }
     };
     Slots::Expect();
