@@ -70,4 +70,19 @@ TEST_F(PlainIniFile, ReadsTheFirstEntryWithoutItsBlanksAndOnePairOfQuotes) {
     EXPECT_EQ(CPlainIniFile(folder.Path("missing.ini")).GetData("Sys", "Video Key", "default"), "default");
 }
 
+TEST_F(PlainIniFile, TellsGbkFromUtf8AsEveryReaderDoesAndKeepsWhatItWritesReadable) {
+    // 谢伟 in GBK is also valid UTF-8 ("лΰ"); café and Grüße are UTF-8 without a character of three bytes.
+    EXPECT_EQ(Given("[Video]\nName=\xD0\xBB\xCE\xB0\n").GetData("Video", "Name", ""), "谢伟");
+    EXPECT_EQ(Given("[Video]\nName=café\nOther=Grüße\n").GetData("Video", "Other", ""), "Grüße");
+
+    // A lone é would turn a file of UTF-8 into one that reads as GBK.
+    CPlainIniFile file = Given("[Video]\nName=Key\n");
+    EXPECT_FALSE(file.CanHold("é"));
+    EXPECT_FALSE(file.SetData("Video", {{"Name", "é"}}));
+    EXPECT_EQ(Bytes(), "[Video]\nName=Key\n");
+    EXPECT_TRUE(file.CanHold("Café München"));
+    ASSERT_TRUE(file.SetData("Video", {{"Name", "Café München"}}));
+    EXPECT_EQ(file.GetData("Video", "Name", ""), "Café München");
+}
+
 }  // namespace

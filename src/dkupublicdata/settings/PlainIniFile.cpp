@@ -62,7 +62,7 @@ struct SLine {
 /// The file's lines, with what is needed to change one and leave the others as they were.
 struct SLines {
     explicit SLines(std::string_view bytes) : mark(bytes.starts_with(kUtf8Mark) ? kUtf8Mark : "") {
-        gbk = !IsUtf8(bytes);
+        gbk = GuessEncoding(bytes) == ETextEncoding::kGbk;
         bytes.remove_prefix(mark.size());
         while (!bytes.empty()) {
             const std::size_t end = std::min(bytes.find('\n'), bytes.size());
@@ -79,6 +79,12 @@ struct SLines {
 
     std::optional<std::string> Encode(const CString& text) const {
         return gbk ? ToGbk(text) : IsUtf8(text.Str()) ? std::optional(text.Str()) : std::nullopt;
+    }
+
+    /// Whether the bytes are read again in the encoding that they were written in. A file of UTF-8 that gains only
+    /// something as short as a lone accented letter would be taken for GBK, which such a file cannot hold either.
+    bool ReadsBackAsWritten(std::string_view bytes) const {
+        return (GuessEncoding(bytes) == ETextEncoding::kGbk) == gbk;
     }
 
     std::string ToBytes() const {
@@ -174,7 +180,9 @@ CString CPlainIniFile::GetData(const CString& section, const CString& key, const
 }
 
 bool CPlainIniFile::CanHold(const CString& value) const {
-    return FitsOnALine(value) && ReadLines(m_path).Encode(value).has_value();
+    const SLines file = ReadLines(m_path);
+    const std::optional<std::string> bytes = file.Encode(value);
+    return FitsOnALine(value) && bytes && file.ReadsBackAsWritten(file.ToBytes() + "\n" + *bytes);
 }
 
 bool CPlainIniFile::SetData(const CString& section, const Entries& entries) {
@@ -189,5 +197,6 @@ bool CPlainIniFile::SetData(const CString& section, const Entries& entries) {
             return false;
         }
     }
-    return WriteDataFile(m_path, file.ToBytes());
+    const std::string after = file.ToBytes();
+    return file.ReadsBackAsWritten(after) && WriteDataFile(m_path, after);
 }

@@ -12,7 +12,8 @@ bool FitsOnALine(const CString& text);
 /// An INI file that other components of the client read and write too, kept in the form that any INI reader takes:
 /// "key=value" with the value as it stands. Only a value with a blank at either end, or in quotes, is put in double
 /// quotes, which such readers take off again. A write changes or adds the lines of its entries and leaves every other
-/// byte as it was. The file is in UTF-8, or in GBK when it is no UTF-8. Objects may be used on any thread.
+/// byte as it was. The file is in UTF-8 or in GBK, as `GuessEncoding` tells, and a value that would make it read as the
+/// other is refused. Objects may be used on any thread.
 class CPlainIniFile {
 public:
     using Entries = std::vector<std::pair<CString, CString>>;
@@ -24,7 +25,8 @@ public:
     /// absent.
     CString GetData(const CString& section, const CString& key, const CString& defaultValue) const;
 
-    /// Whether an entry can hold the value: it fits on a line and has nothing that the file's encoding lacks.
+    /// Whether an entry can hold the value: it fits on a line, has nothing that the file's encoding lacks, and leaves
+    /// the file read in its encoding.
     bool CanHold(const CString& value) const;
     /// Sets the entries of one section in one atomic write of a file of mode 0600. False, with nothing written, when
     /// the file cannot hold a value or the write fails.
