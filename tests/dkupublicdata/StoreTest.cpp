@@ -111,6 +111,37 @@ TEST_F(DataStore, TheFleetSurvivesARestartWithItsOrderAndLinks) {
     EXPECT_EQ(Store().Devices().GetData("Loose")->pParent, nullptr);
 }
 
+TEST_F(DataStore, IsReadAgainFromAFolderWhoseNameHasCharactersOfAnAddress) {
+    const SDataFolders folders = SDataFolders::Under(data.Root() + "/a?b#c%41d");
+    ASSERT_EQ(OpenDataLibrary(folders), EOpenResult::kOpened);
+    AddVehicle("Bus");
+    ASSERT_TRUE(Store().WriteData());
+    ASSERT_EQ(OpenDataLibrary(folders), EOpenResult::kOpened);
+    EXPECT_THAT(GetDamagedFiles(), IsEmpty());
+    EXPECT_NE(Store().Vehicles().GetData("Bus"), nullptr);
+}
+
+TEST_F(DataStore, ManyPasswordsAreReadBackAndOneThatWasAlteredIsFound) {
+    // Enough for the passwords to be shared between threads.
+    constexpr int kDevices = 9'000;
+    SDataCarInfo* bus = AddVehicle("Bus");
+    for (int number = 0; number < kDevices; ++number) {
+        AddDevice(FormatText("D%05d", number), bus)->strPassword = FormatText("key %d", number);
+    }
+    ASSERT_TRUE(Store().WriteData());
+    Edit("SELECT 1");
+    const std::string sound = data.ReadConfig(CKuDataInfo::kFileName);
+    Edit("UPDATE devices SET password = '@Protected2@AAAA' WHERE key = 'D08001'");
+    ExpectDamaged(CKuDataInfo::kFileName, data.ReadConfig(CKuDataInfo::kFileName));
+
+    data.WriteConfig(CKuDataInfo::kFileName, sound);
+    data.Restart();
+    ASSERT_THAT(GetDamagedFiles(), IsEmpty());
+    for (const int number : {0, 4097, kDevices - 1}) {
+        EXPECT_EQ(Store().Devices().GetData(FormatText("D%05d", number))->strPassword, FormatText("key %d", number));
+    }
+}
+
 TEST_F(DataStore, ChannelGroupsAndRecordingFoldersSurviveARestart) {
     AddChannelGroup("Doors", {"D2_1", "D1_0"})->strName = "All doors";
     for (int table = 0; table < 3; ++table) {
@@ -297,21 +328,25 @@ TEST_F(DataStore, ADamagedDatabaseIsReportedAndNeverOverwrittenUntilItIsMended) 
     AddDevice("D1", AddVehicle("Bus", AddGroup("North", AddGroup("City"))))->strPassword = "secret";
     AddVehicle("Tram");
     ASSERT_TRUE(Store().WriteData());
-    int indexPage = 0;
-    Edit("SELECT 1", [&](sqlite3* database) {
+    const auto ask = [](sqlite3* database, const char* sql) {
         sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(database, "SELECT rootpage FROM sqlite_schema WHERE tbl_name = 'devices' AND type = 'index'",
-                           -1, &query, nullptr);
-        indexPage = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int(query, 0) : 0;
+        sqlite3_prepare_v2(database, sql, -1, &query, nullptr);
+        const int answer = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int(query, 0) : 0;
         sqlite3_finalize(query);
+        return answer;
+    };
+    int indexPage = 0;
+    int pageSize = 0;
+    Edit("SELECT 1", [&](sqlite3* database) {
+        indexPage = ask(database, "SELECT rootpage FROM sqlite_schema WHERE tbl_name = 'devices' AND type = 'index'");
+        pageSize = ask(database, "PRAGMA page_size");
     });
     ASSERT_GT(indexPage, 1);
     const std::string sound = data.ReadConfig(CKuDataInfo::kFileName);
 
     // Only the check at opening reads the index of the keys.
-    constexpr std::size_t kPage = 4096;
     std::string torn = sound;
-    torn.replace((indexPage - 1) * kPage, kPage, kPage, '\xff');
+    torn.replace(std::size_t(indexPage - 1) * pageSize, pageSize, pageSize, '\xff');
     for (const std::string& bytes :
          {std::string(), std::string("no database"), sound.substr(0, sound.size() / 2), torn}) {
         ExpectDamaged(CKuDataInfo::kFileName, bytes);

@@ -17,6 +17,16 @@ void Check(sqlite3* handle, int result, const char* doing) {
     }
 }
 
+/// A connection to the file alone, which leaves its log to the connection that writes.
+CString ImmutableUri(const CString& path) {
+    std::string uri = "file:";
+    for (const char character : path.Str()) {
+        uri += character == '?' || character == '#' || character == '%' ? FormatText("%%%02X", character).Str()
+                                                                        : std::string(1, character);
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 struct CDatabase::SStatements {
@@ -24,9 +34,11 @@ struct CDatabase::SStatements {
 };
 
 CDatabase::CDatabase(const CString& path, EOpen open) : m_statements(std::make_unique<SStatements>()) {
-    const int flags = SQLITE_OPEN_READWRITE | (open == EOpen::kCreate ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX |
-                      SQLITE_OPEN_EXRESCODE;
-    const int result = sqlite3_open_v2(path.GetString(), &m_handle, flags, GetDatabaseFiles());
+    const bool isReadOnly = open == EOpen::kReadOnly;
+    const int flags = (isReadOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE) |
+                      (open == EOpen::kCreate ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    const CString name = isReadOnly ? ImmutableUri(path) : path;
+    const int result = sqlite3_open_v2(name.GetString(), &m_handle, flags, GetDatabaseFiles());
     if (result != SQLITE_OK) {
         const CString problem = m_handle ? sqlite3_errmsg(m_handle) : "out of memory";
         sqlite3_close(m_handle);

@@ -24,7 +24,9 @@ class CStatement;
 
 class CDatabase {
 public:
-    enum class EOpen { kExisting, kCreate };
+    /// A connection that only reads takes no lock, so it may be opened beside another of this process. It reads the
+    /// database file as it stands, without its log.
+    enum class EOpen { kExisting, kCreate, kReadOnly };
 
     /// Throws when the file cannot be opened or is locked by another process. A file that is no database is noticed
     /// only by the first statement.

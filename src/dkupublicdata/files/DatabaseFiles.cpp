@@ -1,5 +1,6 @@
-// SQLite's files for the library. They are read and written here, the writes through `System()`. The database takes a
-// lock of the whole file against other processes when it is opened, so SQLite's own locks can always be granted.
+// SQLite's files for the library. They are read and written here, the writes through `System()`. A database that is
+// opened to be written takes a lock of the whole file against other processes, so SQLite's own locks can always be
+// granted; one that is only read takes none.
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -143,7 +144,7 @@ int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int*
     if (descriptor < 0) {
         return SQLITE_CANTOPEN;
     }
-    if ((flags & SQLITE_OPEN_MAIN_DB) && !LockAgainstOthers(descriptor)) {
+    if ((flags & SQLITE_OPEN_MAIN_DB) && writable && !LockAgainstOthers(descriptor)) {
         close(descriptor);
         return SQLITE_BUSY;
     }

@@ -65,6 +65,12 @@ protected:
     /// `AddData` for a table that gives the stored record instead; null when refused.
     T* AddAndGet(const T& record) { return AddData(record) ? m_order.At(m_order.Size() - 1) : nullptr; }
 
+public:
+    /// `AddData` without the copy, and without a table's own `AddData`: for reading the table's file. Null when the
+    /// key is taken.
+    T* AddMoved(T&& record);
+
+protected:
     /// For a table that keeps links. Records that leave are already out of the order but still alive.
     virtual void OnAdded(T& /*record*/) {}
     virtual void OnLeaving(std::span<T* const> /*records*/) {}
@@ -106,7 +112,8 @@ CBaseDataInfo<T>& CBaseDataInfo<T>::operator=(const CBaseDataInfo& other) {
 template <class T>
 T& CBaseDataInfo<T>::Insert(T record) {
     const CString key = record.strSid;
-    SStored& stored = m_byKey.try_emplace(key, SStored{std::move(record), m_places++}).first->second;
+    // Records that come in the order of their keys, as those read back often do, go in without a search.
+    SStored& stored = m_byKey.try_emplace(m_byKey.end(), key, SStored{std::move(record), m_places++})->second;
     m_byId.emplace_hint(m_byId.end(), stored.record.nId, &stored.record);
     m_order.Append(&stored.record, stored.place);
     return stored.record;
@@ -114,7 +121,12 @@ T& CBaseDataInfo<T>::Insert(T record) {
 
 template <class T>
 int CBaseDataInfo<T>::AddData(const T& record) {
-    T copy = record;
+    return AddMoved(T(record)) != nullptr;
+}
+
+template <class T>
+T* CBaseDataInfo<T>::AddMoved(T&& record) {
+    T& copy = record;
     copy.nId = m_counter;
     if (copy.strSid.IsEmpty()) {
         copy.strSid.Format("%d", copy.nId);
@@ -124,11 +136,12 @@ int CBaseDataInfo<T>::AddData(const T& record) {
     }
     if (GetData(copy.strSid)) {
         Diagnostics().Trace("\n\rCMS_Clent_error: the same sid");
-        return 0;
+        return nullptr;
     }
     ++m_counter;
-    OnAdded(Insert(std::move(copy)));
-    return 1;
+    T& stored = Insert(std::move(copy));
+    OnAdded(stored);
+    return &stored;
 }
 
 template <class T>

@@ -139,7 +139,9 @@ bool CKuDataInfo::ReadData() {
     std::unique_ptr<CDatabase> database;
     EReadResult result = OpenDataFile(path, [&] {
         database = OpenStoreDatabase(path);
+        CStoreCheck check(path);
         ReadRows(*database, *this);
+        check.Require();
     });
     const bool imports = result == EReadResult::kMissing &&
                          ReadDataFile(InConfigFolder(kImportedFileName), [this](const std::string& text) {

@@ -10,6 +10,17 @@ SDataCarInfo* AsVehicle(SDataBaseInfo* record) {
 
 }  // namespace
 
+void CLinkIndex::Assign(std::vector<Link> links) {
+    std::sort(links.begin(), links.end());
+    m_children = std::set<Link>(links.begin(), links.end());
+    m_parents = {};
+    m_parents.reserve(links.size());
+    for (const auto& [parent, child] : links) {
+        m_parents.emplace(child, const_cast<SDataBaseInfo*>(parent));
+    }
+    m_strayDevices.clear();
+}
+
 void CLinkIndex::Look(SDataBaseInfo& record, EKuNodeKind kind) {
     if (kind == kNodeDevice) {
         SDataCarInfo* before = AsVehicle(KnownParent(record));
@@ -74,12 +85,6 @@ std::vector<SDataCarInfo*> CLinkIndex::VehiclesShowing(const SDataDeviceInfo& de
         }
     }
     return vehicles;
-}
-
-void CLinkIndex::Clear() {
-    m_parents.clear();
-    m_children.clear();
-    m_strayDevices.clear();
 }
 
 SDataBaseInfo* CLinkIndex::KnownParent(const SDataBaseInfo& child) const {

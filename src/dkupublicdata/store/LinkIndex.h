@@ -14,6 +14,10 @@
 /// with `Forget` before it is destroyed.
 class CLinkIndex {
 public:
+    using Link = std::pair<const SDataBaseInfo*, SDataBaseInfo*>;
+
+    /// Replaces the index with these links of parent and child, which must be every link of the records.
+    void Assign(std::vector<Link> links);
     /// Takes in the record's present parent, and a vehicle's present device.
     void Look(SDataBaseInfo& record, EKuNodeKind kind);
     void Forget(SDataBaseInfo& record, EKuNodeKind kind);
@@ -25,11 +29,7 @@ public:
     /// The vehicles that showed the device as theirs when they were last looked at.
     std::vector<SDataCarInfo*> VehiclesShowing(const SDataDeviceInfo& device) const;
 
-    void Clear();
-
 private:
-    using Link = std::pair<const SDataBaseInfo*, SDataBaseInfo*>;
-
     void Index(SDataBaseInfo& child, SDataBaseInfo* parent);
     SDataBaseInfo* KnownParent(const SDataBaseInfo& child) const;
 

@@ -26,8 +26,8 @@ void CLinkedChannelGroups::OnMembersChanged(const CString& groupKey) {
 }
 
 void CLinkedTables::Add(SDataBaseInfo& record, EKuNodeKind kind, int table) {
-    m_index.Look(record, kind);
     if (!m_isReading) {
+        m_index.Look(record, kind);
         m_unlooked[&record] = kind;
         changes.Mark(table, record.strSid, SRowChange::EKind::kAdd);
     }
@@ -42,6 +42,10 @@ void CLinkedTables::Touch(SDataBaseInfo& record, EKuNodeKind kind, int table) {
 }
 
 void CLinkedTables::Unlink(const std::vector<SDataBaseInfo*>& leaving, EKuNodeKind kind, int table) {
+    if (m_isReading) {
+        // Every record goes, and the index is made anew afterwards.
+        return;
+    }
     LookAgain();
     std::vector<const SDataBaseInfo*> sorted(leaving.begin(), leaving.end());
     std::sort(sorted.begin(), sorted.end(), std::less());
@@ -78,9 +82,7 @@ void CLinkedTables::Unlink(const std::vector<SDataBaseInfo*>& leaving, EKuNodeKi
     for (SDataBaseInfo* record : leaving) {
         m_index.Forget(*record, kind);
         m_unlooked.erase(record);
-        if (!m_isReading) {
-            changes.Mark(table, record->strSid, SRowChange::EKind::kRemove);
-        }
+        changes.Mark(table, record->strSid, SRowChange::EKind::kRemove);
     }
     for (SDataCarInfo* vehicle : bereft) {
         ReplaceDevice(*vehicle);
@@ -89,17 +91,25 @@ void CLinkedTables::Unlink(const std::vector<SDataBaseInfo*>& leaving, EKuNodeKi
 
 void CLinkedTables::SetReading(bool isReading) {
     m_isReading = isReading;
+    m_unlooked = decltype(m_unlooked)();
     if (isReading) {
         return;
     }
-    for (SDataGroupInfo* group : groups) {
-        m_index.Look(*group, kNodeGroup);
-    }
-    for (const FolderTable& table : folders) {
-        for (SDataFileDvrGroup* folder : table) {
-            m_index.Look(*folder, kNodeFolder);
+    std::vector<CLinkIndex::Link> links;
+    links.reserve(groups.GetCount() + vehicles.GetCount() + devices.GetCount());
+    const auto addLinks = [&](const auto& table) {
+        for (SDataBaseInfo* record : table) {
+            if (record->pParent) {
+                links.emplace_back(record->pParent, record);
+            }
         }
-    }
+    };
+    addLinks(groups);
+    addLinks(vehicles);
+    addLinks(devices);
+    std::for_each(folders.begin(), folders.end(), addLinks);
+    std::for_each(folderItems.begin(), folderItems.end(), addLinks);
+    m_index.Assign(std::move(links));
 }
 
 void CLinkedTables::MarkChanged(int table, const CString& key) {
@@ -112,7 +122,8 @@ void CLinkedTables::LookAgain() {
     for (const auto& [record, kind] : m_unlooked) {
         m_index.Look(*record, kind);
     }
-    m_unlooked.clear();
+    // Clearing would keep the buckets of the largest it ever was, and cost that each time.
+    m_unlooked = decltype(m_unlooked)();
 }
 
 void CLinkedTables::LinkToVehicle(SDataDeviceInfo& device) {

@@ -58,8 +58,8 @@ public:
     /// Marks a record of the table as changed in place, such as a channel group whose members changed.
     void MarkChanged(int table, const CString& key);
 
-    /// While the store reads its records, it neither marks them nor looks again at those that are added. At the end it
-    /// looks at the groups and folders, whose parents may come after them.
+    /// While the store reads its records, it neither marks them nor indexes them, and deleting them mends no link: all
+    /// of them go. At the end it indexes every record at once.
     void SetReading(bool isReading);
 
     using FolderTable = CLinkedTable<CDataFileDvrGroup, SDataFileDvrGroup>;

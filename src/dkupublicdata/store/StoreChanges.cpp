@@ -27,7 +27,8 @@ std::vector<SRowChange> CStoreChanges::MakeRows(CKuDataInfo& store) const {
 }
 
 void CStoreChanges::Clear() {
+    // Clearing would keep the buckets of the largest they ever were, and cost that each time.
     for (auto& marks : m_marks) {
-        marks.clear();
+        marks = std::remove_reference_t<decltype(marks)>();
     }
 }

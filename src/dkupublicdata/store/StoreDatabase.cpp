@@ -52,15 +52,36 @@ void SyncFolder(const CString& path) {
 std::unique_ptr<CDatabase> OpenStoreDatabase(const CString& path) {
     // Nothing is written before the file has been found sound.
     auto database = std::make_unique<CDatabase>(path, CDatabase::EOpen::kExisting);
-    CStatement& check = database->Prepare("PRAGMA quick_check(3)");
-    std::string verdict;
-    while (check.Step()) {
-        verdict += (verdict.empty() ? "" : "; ") + std::string(check.Text(0));
-    }
-    Require(verdict == "ok", CString("SQLite finds it damaged: " + verdict).GetString());
     Require(AskNumber(*database, "PRAGMA application_id") == kApplicationId, "it is no store of this client");
     Require(AskNumber(*database, "PRAGMA user_version") == kVersion, "its version is unknown");
     return database;
+}
+
+CStoreCheck::CStoreCheck(const CString& path)
+    : m_thread([this, path] {
+          try {
+              CDatabase database(path, CDatabase::EOpen::kReadOnly);
+              CStatement& check = database.Prepare("PRAGMA quick_check(3)");
+              while (check.Step()) {
+                  m_verdict += (m_verdict.empty() ? "" : "; ") + std::string(check.Text(0));
+              }
+          } catch (...) {
+              m_problem = std::current_exception();
+          }
+      }) {}
+
+CStoreCheck::~CStoreCheck() {
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+}
+
+void CStoreCheck::Require() {
+    m_thread.join();
+    if (m_problem) {
+        std::rethrow_exception(m_problem);
+    }
+    ::Require(m_verdict == "ok", CString("SQLite finds it damaged: " + m_verdict).GetString());
 }
 
 void StartLogging(CDatabase& database) {
@@ -73,8 +94,8 @@ std::unique_ptr<CDatabase> CreateStoreDatabase(const CString& path, const std::v
     CFile::Remove(building);
     try {
         CDatabase database(building, CDatabase::EOpen::kCreate);
-        // The file is thrown away unless it is whole, so it needs no journal.
-        database.Execute("PRAGMA journal_mode = OFF");
+        // The file is thrown away unless it is whole, so it needs no journal. Large pages take fewer reads.
+        database.Execute("PRAGMA journal_mode = OFF; PRAGMA page_size = 16384");
         database.InTransaction([&] {
             database.Execute(("PRAGMA application_id = " + std::to_string(kApplicationId) +
                               "; PRAGMA user_version = " + std::to_string(kVersion))

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <limits>
+#include <thread>
 
 #include "dkupublicdata/files/DataFile.h"
 #include "dkupublicdata/files/Database.h"
@@ -151,8 +153,9 @@ struct SRowReader {
         number = static_cast<std::int32_t>(value);
     }
     void operator()(const char*, CString& text) const { text = CString(Take(CStatement::EType::kText)); }
+    /// As it is stored; see `UnprotectPasswords`.
     void operator()(const char*, SPassword& password) const {
-        password.plain = RequireUnprotected(CString(Take(CStatement::EType::kText)));
+        password.plain = CString(Take(CStatement::EType::kText));
     }
     void operator()(const char*, Channels& channels) const {
         CBytesReader bytes(Take(CStatement::EType::kBlob));
@@ -333,13 +336,56 @@ CString TakeParentKey(SRowReader::SState& state) {
     return CString(state.row.Text(column));
 }
 
+/// Each password of a large fleet takes as long to unprotect as its row takes to read, so several threads share them.
+/// Throws for the first that cannot be unprotected.
+void UnprotectPasswords(CDataDeviceInfo& devices) {
+    std::vector<SDataDeviceInfo*> sealed;
+    for (SDataDeviceInfo* device : devices) {
+        if (IsProtectedKey(device->strPassword)) {
+            sealed.push_back(device);
+        }
+    }
+    constexpr std::size_t kPerWorker = 4096;
+    constexpr unsigned kMostWorkers = 8;
+    const std::size_t workers = std::clamp<std::size_t>(
+        sealed.size() / kPerWorker, 1, std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers));
+    // Each worker takes every workers-th password, and stops at its first problem, which is then its earliest.
+    std::vector<std::pair<std::size_t, std::exception_ptr>> problems(workers, {sealed.size(), nullptr});
+    const auto unprotect = [&](std::size_t worker) {
+        for (std::size_t index = worker; index < sealed.size(); index += workers) {
+            try {
+                CString plain = RequireUnprotected(sealed[index]->strPassword);
+                // An assignment would keep the memory of the longer protected text.
+                std::swap(sealed[index]->strPassword, plain);
+            } catch (...) {
+                problems[worker] = {index, std::current_exception()};
+                return;
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t worker = 1; worker < workers; ++worker) {
+        threads.emplace_back(unprotect, worker);
+    }
+    unprotect(0);
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    const auto first = std::ranges::min_element(problems, {}, [](const auto& problem) { return problem.first; });
+    if (first->second) {
+        std::rethrow_exception(first->second);
+    }
+}
+
 template <class Record>
 Record& AddRead(Record& record, CBaseDataInfo<Record>& records) {
-    Require(!record.strSid.IsEmpty() && records.AddData(record), "a key is empty or taken");
-    Record& stored = *records.GetDataByIndex(records.GetCount() - 1);
+    Require(!record.strSid.IsEmpty(), "a key is empty");
+    const CString name = record.strName;
+    Record* stored = records.AddMoved(std::move(record));
+    Require(stored != nullptr, "a key is taken");
     // A name that is empty stays so.
-    stored.strName = record.strName;
-    return stored;
+    stored->strName = name;
+    return *stored;
 }
 
 void ReadMembers(SRowReader::SState& state, SDataChannelGroup& group) {
@@ -352,10 +398,38 @@ void ReadMembers(SRowReader::SState& state, SDataChannelGroup& group) {
     }
 }
 
+/// Finds parents by key. Rows of one parent tend to come together, and parents in the order of their rows, so the last
+/// one and the next one are tried first.
+template <class Parent>
+class CParentFinder {
+public:
+    explicit CParentFinder(CBaseDataInfo<Parent>& parents) : m_parents(parents), m_next(parents.begin()) {}
+
+    /// Null when there is none.
+    SDataBaseInfo* Find(const CString& key) {
+        if (!m_last || key != m_lastKey) {
+            if (m_next != m_parents.end() && (*m_next)->strSid == key) {
+                m_last = *m_next++;
+            } else {
+                m_last = m_parents.GetData(key);
+            }
+            m_lastKey = key;
+        }
+        return m_last;
+    }
+
+private:
+    CBaseDataInfo<Parent>& m_parents;
+    decltype(m_parents.begin()) m_next;
+    CString m_lastKey;
+    SDataBaseInfo* m_last = nullptr;
+};
+
 template <class Record, class Parent>
 void ReadTable(CDatabase& database, int table, CBaseDataInfo<Record>& records, CBaseDataInfo<Parent>& parents) {
     constexpr bool kIsTree = std::is_same_v<Record, Parent>;
     std::vector<CString> parentKeys;
+    CParentFinder finder(parents);
     CStatement& rows = database.Prepare(GetStatements(table).select.c_str());
     while (rows.Step()) {
         SRowReader::SState state{rows};
@@ -369,7 +443,7 @@ void ReadTable(CDatabase& database, int table, CBaseDataInfo<Record>& records, C
         if constexpr (kIsTree) {
             parentKeys.push_back(parentKey);
         } else {
-            record.pParent = parents.GetData(parentKey);
+            record.pParent = parentKey.IsEmpty() ? nullptr : finder.Find(parentKey);
             Require(record.pParent || parentKey.IsEmpty(), "a parent is missing");
         }
         AddRead(record, records);
@@ -418,4 +492,5 @@ void ReadRows(CDatabase& database, CKuDataInfo& store) {
     for (SDataDeviceInfo* device : store.Devices()) {
         device->nChannelCount = std::clamp(device->nChannelCount, 0, kMaxChannelCount);
     }
+    UnprotectPasswords(store.Devices());
 }

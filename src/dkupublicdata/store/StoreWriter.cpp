@@ -1,13 +1,10 @@
 #include "dkupublicdata/store/StoreWriter.h"
 
-#include <thread>
-
 #include "classlib/Diagnostics.h"
 #include "dkupublicdata/store/KuDataInfo.h"
 
 CStoreWriter::~CStoreWriter() {
-    std::unique_lock lock(m_mutex);
-    WaitUntilIdle(lock);
+    Stop();
 }
 
 void CStoreWriter::Open(const CString& path, std::unique_ptr<CDatabase> database) {
@@ -25,8 +22,8 @@ void CStoreWriter::Open(const CString& path, std::unique_ptr<CDatabase> database
 }
 
 void CStoreWriter::Close() {
-    std::unique_lock lock(m_mutex);
-    WaitUntilIdle(lock);
+    Stop();
+    const std::lock_guard lock(m_mutex);
     m_database.reset();
     m_pending.clear();
     m_handed.clear();
@@ -41,10 +38,12 @@ void CStoreWriter::Hand(std::vector<SRowChange> rows) {
         Merge(m_handed, std::move(row), false);
     }
     m_isAsked = true;
-    if (!m_isRunning) {
-        m_isRunning = true;
-        std::thread([this] { Run(); }).detach();
+    m_isBusy = true;
+    if (!m_thread.joinable()) {
+        m_isStopping = false;
+        m_thread = std::thread([this] { Run(); });
     }
+    m_asked.notify_one();
 }
 
 bool CStoreWriter::Wait() {
@@ -61,25 +60,34 @@ void CStoreWriter::Fail() {
 CKuDataInfo::EWriteState CStoreWriter::GetState() {
     using EWriteState = CKuDataInfo::EWriteState;
     const std::lock_guard lock(m_mutex);
-    return m_isRunning ? EWriteState::kWriting : m_isWritten ? EWriteState::kWritten : EWriteState::kFailed;
+    return m_isBusy ? EWriteState::kWriting : m_isWritten ? EWriteState::kWritten : EWriteState::kFailed;
 }
 
 void CStoreWriter::Merge(Rows& rows, SRowChange row, bool dropsRemovals) {
     using EKind = SRowChange::EKind;
-    const auto [pending, isNew] = rows.try_emplace({row.table, row.key}, row);
-    if (row.kind == EKind::kRemove && dropsRemovals) {
-        // A database that is still to be made needs no row for it.
+    // A database that is still to be made needs no row for a removal.
+    const bool isDropped = row.kind == EKind::kRemove && dropsRemovals;
+    const auto pending = rows.find({row.table, row.key});
+    if (pending == rows.end()) {
+        if (!isDropped) {
+            rows.emplace(std::pair(row.table, row.key), std::move(row));
+        }
+    } else if (isDropped) {
         rows.erase(pending);
-    } else if (!isNew && row.kind == EKind::kUpdate && pending->second.kind == EKind::kAdd) {
+    } else if (row.kind == EKind::kUpdate && pending->second.kind == EKind::kAdd) {
         pending->second.row = std::move(row.row);
-    } else if (!isNew) {
+    } else {
         pending->second = std::move(row);
     }
 }
 
 void CStoreWriter::Run() {
     std::unique_lock lock(m_mutex);
-    while (m_isAsked) {
+    for (;;) {
+        m_asked.wait(lock, [this] { return m_isAsked || m_isStopping; });
+        if (!m_isAsked) {
+            return;
+        }
         m_isAsked = false;
         Rows handed;
         handed.swap(m_handed);
@@ -90,9 +98,11 @@ void CStoreWriter::Run() {
         const bool isWritten = WritePending();
         lock.lock();
         m_isWritten = isWritten;
+        if (!m_isAsked) {
+            m_isBusy = false;
+            m_idle.notify_all();
+        }
     }
-    m_isRunning = false;
-    m_idle.notify_all();
 }
 
 bool CStoreWriter::WritePending() {
@@ -119,5 +129,17 @@ bool CStoreWriter::WritePending() {
 }
 
 void CStoreWriter::WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
-    m_idle.wait(lock, [this] { return !m_isRunning; });
+    m_idle.wait(lock, [this] { return !m_isBusy; });
+}
+
+void CStoreWriter::Stop() {
+    {
+        std::unique_lock lock(m_mutex);
+        WaitUntilIdle(lock);
+        m_isStopping = true;
+    }
+    m_asked.notify_one();
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
 }

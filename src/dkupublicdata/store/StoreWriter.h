@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "dkupublicdata/store/StoreDatabase.h"
 
@@ -11,8 +12,8 @@
 
 /// Writes what the store hands over to its database on a thread of its own, each time together with whatever could not
 /// be written before, so that the database only ever holds the store as it was after one of the hand-overs. The thread
-/// runs only while there is something to write, so a process may fork while it is idle. Its other operations are for
-/// the thread that hands over.
+/// is started by the first hand-over and stopped by `Close`, so a process may fork while the store is closed. Its
+/// other operations are for the thread that hands over.
 class CStoreWriter {
 public:
     CStoreWriter() = default;
@@ -24,7 +25,8 @@ public:
     /// The database that the store was read from, or none for a store that has none yet: the first hand-over then
     /// holds every row and makes the database. Writes fail while the path is empty.
     void Open(const CString& path, std::unique_ptr<CDatabase> database);
-    /// Waits as the destructor does, then forgets what could not be written and closes the database.
+    /// Waits as the destructor does and stops the thread, then forgets what could not be written and closes the
+    /// database.
     void Close();
 
     /// Returns at once. Rows that are handed over again replace those that have not been written yet. An empty
@@ -44,13 +46,17 @@ private:
     void Run();
     bool WritePending();
     void WaitUntilIdle(std::unique_lock<std::mutex>& lock);
+    void Stop();
 
     std::mutex m_mutex;
+    std::condition_variable m_asked;
     std::condition_variable m_idle;
     Rows m_handed;
     bool m_isAsked = false;
-    bool m_isRunning = false;
+    bool m_isBusy = false;
+    bool m_isStopping = false;
     bool m_isWritten = true;
+    std::thread m_thread;
 
     // The thread's while it runs, and else the owner's.
     CString m_path;

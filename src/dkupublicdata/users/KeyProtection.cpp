@@ -37,13 +37,6 @@ CString GetSecretPath() {
     return CDataEnvironment::GetData()->GetPathSecret() + kSecretFileName;
 }
 
-/// The secret of the folder that it came from, read once; see `ForgetSecret`.
-struct SKnownSecret {
-    CString path;
-    Bytes secret;
-};
-std::optional<SKnownSecret> g_known;
-
 std::optional<Bytes> ReadSecret(const CString& path, EIfMissing ifMissing) {
     if (ifMissing == EIfMissing::kCreate && IsMissing(path)) {
         std::string secret(crypto_secretbox_KEYBYTES, '\0');
@@ -59,24 +52,36 @@ std::optional<Bytes> ReadSecret(const CString& path, EIfMissing ifMissing) {
     return Bytes(secret.begin(), secret.end());
 }
 
+/// The secret with its name, read once; see `ForgetSecret`.
+struct SSecret {
+    std::array<unsigned char, crypto_secretbox_KEYBYTES> key;
+    std::array<unsigned char, kNameSize> name;
+};
+std::optional<SSecret> g_known;
+/// Set once a stored key has shown that the secret is not the one it was protected under.
+bool g_isAtFault = false;
+
+std::array<unsigned char, kNameSize> GetName(std::span<const unsigned char> secret);
+
 /// Nothing while the secret counts as damaged: a key protected now could not be read once the right one is back.
-std::optional<Bytes> GetSecret(EIfMissing ifMissing) {
-    if (sodium_init() < 0) {
+std::optional<SSecret> GetSecret(EIfMissing ifMissing) {
+    static const bool kIsReady = sodium_init() >= 0;
+    if (!kIsReady) {
         return std::nullopt;
     }
-    const CString path = GetSecretPath();
     const std::lock_guard lock(g_secretMutex);
-    if (IsDamaged(path)) {
-        return std::nullopt;
-    }
-    if (!g_known || g_known->path != path) {
-        const std::optional<Bytes> secret = ReadSecret(path, ifMissing);
+    if (!g_known && !g_isAtFault) {
+        const CString path = GetSecretPath();
+        const std::optional<Bytes> secret = IsDamaged(path) ? std::nullopt : ReadSecret(path, ifMissing);
         if (!secret) {
             return std::nullopt;
         }
-        g_known = SKnownSecret{path, *secret};
+        SSecret known{};
+        std::copy(secret->begin(), secret->end(), known.key.begin());
+        known.name = GetName(known.key);
+        g_known = known;
     }
-    return g_known->secret;
+    return g_isAtFault ? std::nullopt : g_known;
 }
 
 /// The first `size` bytes of a hash of the bytes under the key.
@@ -86,11 +91,12 @@ Bytes Digest(std::span<const unsigned char> bytes, std::span<const unsigned char
     return Bytes(hash.begin(), hash.begin() + size);
 }
 
-Bytes GetName(const Bytes& secret) {
+std::array<unsigned char, kNameSize> GetName(std::span<const unsigned char> secret) {
     const auto* context = reinterpret_cast<const unsigned char*>(kNameContext.data());
-    Bytes name = Digest({context, kNameContext.size()}, secret, kSecretIdSize);
-    const Bytes check = Digest(name, {}, kCheckSize);
-    name.insert(name.end(), check.begin(), check.end());
+    const Bytes id = Digest({context, kNameContext.size()}, secret, kSecretIdSize);
+    const Bytes check = Digest(id, {}, kCheckSize);
+    std::array<unsigned char, kNameSize> name{};
+    std::copy(check.begin(), check.end(), std::copy(id.begin(), id.end(), name.begin()));
     return name;
 }
 
@@ -129,18 +135,18 @@ SOpened Open(const CString& text) {
     if (sealed.size() <= nameSize + kOverhead || (nameSize > 0 && !IsName({sealed.data(), nameSize}))) {
         return {};
     }
-    const std::optional<Bytes> secret = GetSecret(EIfMissing::kFail);
+    const std::optional<SSecret> secret = GetSecret(EIfMissing::kFail);
     if (!secret) {
         return {std::nullopt, IsMissing(GetSecretPath()) ? "is missing" : "is damaged"};
     }
-    if (nameSize > 0 && !std::equal(sealed.begin(), sealed.begin() + nameSize, GetName(*secret).begin())) {
+    if (nameSize > 0 && !std::equal(sealed.begin(), sealed.begin() + nameSize, secret->name.begin())) {
         return {std::nullopt, "is not the secret that a key was protected under"};
     }
     Bytes plain(sealed.size() - nameSize - kOverhead);
     const unsigned char* nonce = sealed.data() + nameSize;
     if (crypto_secretbox_open_easy(plain.data(), nonce + crypto_secretbox_NONCEBYTES,
                                    sealed.size() - nameSize - crypto_secretbox_NONCEBYTES, nonce,
-                                   secret->data()) != 0) {
+                                   secret->key.data()) != 0) {
         return {};
     }
     return {std::string(plain.begin(), plain.end())};
@@ -158,16 +164,16 @@ std::optional<CString> ProtectKey(const CString& key) {
     if (key.IsEmpty()) {
         return key;
     }
-    const std::optional<Bytes> secret = GetSecret(EIfMissing::kCreate);
+    const std::optional<SSecret> secret = GetSecret(EIfMissing::kCreate);
     if (!secret) {
         return std::nullopt;
     }
     const Bytes plain(key.Str().begin(), key.Str().end());
-    Bytes sealed = GetName(*secret);
+    Bytes sealed(secret->name.begin(), secret->name.end());
     sealed.resize(kNameSize + kOverhead + plain.size());
     unsigned char* nonce = sealed.data() + kNameSize;
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, plain.data(), plain.size(), nonce, secret->data());
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, plain.data(), plain.size(), nonce, secret->key.data());
     return CString(kPrefix) + ToBase64(sealed);
 }
 
@@ -178,6 +184,8 @@ std::optional<CString> UnprotectKey(const CString& text) {
 CString RequireUnprotected(const CString& text) {
     const SOpened opened = Open(text);
     if (*opened.secretProblem != '\0') {
+        const std::lock_guard lock(g_secretMutex);
+        g_isAtFault = true;
         throw CDamagedData(opened.secretProblem, GetSecretPath());
     }
     Require(opened.key.has_value(), "a protected key was altered");
@@ -187,6 +195,7 @@ CString RequireUnprotected(const CString& text) {
 void ForgetSecret() {
     const std::lock_guard lock(g_secretMutex);
     g_known.reset();
+    g_isAtFault = false;
 }
 
 bool IsProtectedKey(const CString& text) {

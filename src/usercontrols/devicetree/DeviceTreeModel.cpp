@@ -21,6 +21,8 @@ CDeviceTreeModel::CDeviceTreeModel(QObject* parent)
 void CDeviceTreeModel::Read(CKuDataInfo* store, const SDeviceTreeOptions& options) {
     beginResetModel();
     m_options = options;
+    // The old nodes go first, so that those of a large fleet are not held twice.
+    m_nodes.reset();
     m_nodes = std::make_unique<CDeviceNodes>(store, options.deepestKind);
     endResetModel();
 }
