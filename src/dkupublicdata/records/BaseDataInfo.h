@@ -60,14 +60,20 @@ public:
 
 protected:
     int DeleteDataSet(const CString& key) { return static_cast<int>(m_byKey.erase(key)); }
-    int DeleteDataSetId(std::int32_t id) { return static_cast<int>(m_byId.erase(id)); }
+    int DeleteDataSetId(std::int32_t id) {
+        const bool isThere = id >= 0 && id < std::ssize(m_byId) && m_byId[id];
+        if (isThere) {
+            m_byId[id] = nullptr;
+        }
+        return isThere;
+    }
 
     /// `AddData` for a table that gives the stored record instead; null when refused.
     T* AddAndGet(const T& record) { return AddData(record) ? m_order.At(m_order.Size() - 1) : nullptr; }
 
 public:
-    /// `AddData` without the copy, and without a table's own `AddData`: for reading the table's file. Null when the
-    /// key is taken.
+    /// `AddData` without the copy, and without a table's own `AddData` or `GetData`: for reading the table's file. Null
+    /// when the key is taken.
     T* AddMoved(T&& record);
 
 protected:
@@ -77,23 +83,33 @@ protected:
 
 private:
     struct SStored {
+        /// A record of a large table is costly to move, so it is moved once, into its place.
+        SStored(T&& stored, std::uint64_t at) : record(std::move(stored)), place(at) {}
+
         T record;
         std::uint64_t place;  ///< in `m_order`
     };
 
-    T& Insert(T record);
+    using Place = typename std::map<CString, SStored>::iterator;
+
+    /// Gives the record its id and its empty texts their defaults.
+    void Number(T& record) const;
+    /// `where` is the place for the key, or the end.
+    T& Store(T&& record, Place where);
+    T& Insert(T&& record, Place where);
 
     std::int32_t m_counter = 0;
     std::uint64_t m_places = 0;
     std::map<CString, SStored> m_byKey;
-    std::map<std::int32_t, T*> m_byId;
+    /// By id, which the counter gives from 0 on; null where there is none.
+    std::vector<T*> m_byId;
     COrderList<T> m_order;
 };
 
 template <class T>
 CBaseDataInfo<T>::CBaseDataInfo(const CBaseDataInfo& other) : m_counter(other.m_counter) {
     for (const T* record : other) {
-        Insert(*record);
+        Insert(T(*record), m_byKey.end());
     }
 }
 
@@ -103,45 +119,69 @@ CBaseDataInfo<T>& CBaseDataInfo<T>::operator=(const CBaseDataInfo& other) {
         Delete();
         m_counter = other.m_counter;
         for (const T* record : other) {
-            OnAdded(Insert(*record));
+            OnAdded(Insert(T(*record), m_byKey.end()));
         }
     }
     return *this;
 }
 
 template <class T>
-T& CBaseDataInfo<T>::Insert(T record) {
+T& CBaseDataInfo<T>::Insert(T&& record, Place where) {
     const CString key = record.strSid;
-    // Records that come in the order of their keys, as those read back often do, go in without a search.
-    SStored& stored = m_byKey.try_emplace(m_byKey.end(), key, SStored{std::move(record), m_places++})->second;
-    m_byId.emplace_hint(m_byId.end(), stored.record.nId, &stored.record);
+    SStored& stored = m_byKey.try_emplace(where, key, std::move(record), m_places++)->second;
+    const auto id = static_cast<std::size_t>(stored.record.nId);
+    if (id >= m_byId.size()) {
+        m_byId.resize(id + 1);
+    }
+    // After `Init` an id may be given again, and then the first record keeps it.
+    if (!m_byId[id]) {
+        m_byId[id] = &stored.record;
+    }
     m_order.Append(&stored.record, stored.place);
     return stored.record;
 }
 
 template <class T>
+void CBaseDataInfo<T>::Number(T& record) const {
+    record.nId = m_counter;
+    if (record.strSid.IsEmpty()) {
+        record.strSid.Format("%d", record.nId);
+    }
+    if (record.strName.IsEmpty()) {
+        record.strName = record.strSid;
+    }
+}
+
+template <class T>
+T& CBaseDataInfo<T>::Store(T&& record, Place where) {
+    ++m_counter;
+    T& stored = Insert(std::move(record), where);
+    OnAdded(stored);
+    return stored;
+}
+
+template <class T>
 int CBaseDataInfo<T>::AddData(const T& record) {
-    return AddMoved(T(record)) != nullptr;
+    T copy = record;
+    Number(copy);
+    if (GetData(copy.strSid)) {
+        Diagnostics().Trace("\n\rCMS_Clent_error: the same sid");
+        return 0;
+    }
+    Store(std::move(copy), m_byKey.end());
+    return 1;
 }
 
 template <class T>
 T* CBaseDataInfo<T>::AddMoved(T&& record) {
-    T& copy = record;
-    copy.nId = m_counter;
-    if (copy.strSid.IsEmpty()) {
-        copy.strSid.Format("%d", copy.nId);
-    }
-    if (copy.strName.IsEmpty()) {
-        copy.strName = copy.strSid;
-    }
-    if (GetData(copy.strSid)) {
+    Number(record);
+    // One search finds whether the key is taken and where it goes.
+    const Place where = m_byKey.lower_bound(record.strSid);
+    if (where != m_byKey.end() && where->first == record.strSid) {
         Diagnostics().Trace("\n\rCMS_Clent_error: the same sid");
         return nullptr;
     }
-    ++m_counter;
-    T& stored = Insert(std::move(copy));
-    OnAdded(stored);
-    return &stored;
+    return &Store(std::move(record), where);
 }
 
 template <class T>
@@ -165,8 +205,7 @@ int CBaseDataInfo<T>::DeleteDataSetVector(std::int32_t /*id*/, CString key) {
 
 template <class T>
 T* CBaseDataInfo<T>::GetData(std::int32_t id) {
-    const auto found = m_byId.find(id);
-    return found == m_byId.end() ? nullptr : found->second;
+    return id >= 0 && id < std::ssize(m_byId) ? m_byId[id] : nullptr;
 }
 
 template <class T>

@@ -10,15 +10,36 @@ SDataCarInfo* AsVehicle(SDataBaseInfo* record) {
 
 }  // namespace
 
+CLinkIndex::~CLinkIndex() {
+    Links();
+}
+
 void CLinkIndex::Assign(std::vector<Link> links) {
-    std::sort(links.begin(), links.end());
-    m_children = std::set<Link>(links.begin(), links.end());
-    m_parents = {};
-    m_parents.reserve(links.size());
-    for (const auto& [parent, child] : links) {
-        m_parents.emplace(child, const_cast<SDataBaseInfo*>(parent));
-    }
+    constexpr std::size_t kMadeAlone = 20'000;
+    SLinks& made = Links();
     m_strayDevices.clear();
+    if (links.size() < kMadeAlone) {
+        Build(std::move(links), made);
+    } else {
+        m_builder = std::thread([this, links = std::move(links)]() mutable { Build(std::move(links), m_links); });
+    }
+}
+
+void CLinkIndex::Build(std::vector<Link> links, SLinks& built) {
+    std::sort(links.begin(), links.end());
+    built.children = std::set<Link>(links.begin(), links.end());
+    built.parents = {};
+    built.parents.reserve(links.size());
+    for (const auto& [parent, child] : links) {
+        built.parents.emplace(child, const_cast<SDataBaseInfo*>(parent));
+    }
+}
+
+CLinkIndex::SLinks& CLinkIndex::Links() const {
+    if (m_builder.joinable()) {
+        m_builder.join();
+    }
+    return m_links;
 }
 
 void CLinkIndex::Look(SDataBaseInfo& record, EKuNodeKind kind) {
@@ -50,24 +71,25 @@ void CLinkIndex::SetParent(SDataBaseInfo& child, SDataBaseInfo* parent) {
 }
 
 void CLinkIndex::Index(SDataBaseInfo& child, SDataBaseInfo* parent) {
-    const auto known = m_parents.find(&child);
-    if (known != m_parents.end()) {
+    SLinks& links = Links();
+    const auto known = links.parents.find(&child);
+    if (known != links.parents.end()) {
         if (known->second == parent) {
             return;
         }
-        m_children.erase({known->second, &child});
-        m_parents.erase(known);
+        links.children.erase({known->second, &child});
+        links.parents.erase(known);
     }
     if (parent) {
-        m_parents.emplace(&child, parent);
-        m_children.emplace(parent, &child);
+        links.parents.emplace(&child, parent);
+        links.children.emplace(parent, &child);
     }
 }
 
 std::vector<SDataBaseInfo*> CLinkIndex::ChildrenOf(const SDataBaseInfo& parent) const {
     std::vector<SDataBaseInfo*> children;
-    for (auto link = m_children.lower_bound({&parent, nullptr}); link != m_children.end() && link->first == &parent;
-         ++link) {
+    const std::set<Link>& links = Links().children;
+    for (auto link = links.lower_bound({&parent, nullptr}); link != links.end() && link->first == &parent; ++link) {
         children.push_back(link->second);
     }
     return children;
@@ -88,6 +110,7 @@ std::vector<SDataCarInfo*> CLinkIndex::VehiclesShowing(const SDataDeviceInfo& de
 }
 
 SDataBaseInfo* CLinkIndex::KnownParent(const SDataBaseInfo& child) const {
-    const auto known = m_parents.find(&child);
-    return known == m_parents.end() ? nullptr : known->second;
+    const SLinks& links = Links();
+    const auto known = links.parents.find(&child);
+    return known == links.parents.end() ? nullptr : known->second;
 }
