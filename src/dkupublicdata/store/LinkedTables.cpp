@@ -27,8 +27,8 @@ void CLinkedChannelGroups::OnMembersChanged(const CString& groupKey) {
 
 void CLinkedTables::Add(SDataBaseInfo& record, EKuNodeKind kind, int table) {
     if (!m_isReading) {
-        m_index.Look(record, kind);
-        m_unlooked[&record] = kind;
+        // Its parent may yet be set in place, so it is indexed when the index is next needed.
+        m_unlooked.emplace_back(&record, kind);
         changes.Mark(table, record.strSid, SRowChange::EKind::kAdd);
     }
     if (kind == kNodeDevice) {
@@ -37,7 +37,7 @@ void CLinkedTables::Add(SDataBaseInfo& record, EKuNodeKind kind, int table) {
 }
 
 void CLinkedTables::Touch(SDataBaseInfo& record, EKuNodeKind kind, int table) {
-    m_unlooked[&record] = kind;
+    m_unlooked.emplace_back(&record, kind);
     changes.Mark(table, record.strSid, SRowChange::EKind::kUpdate);
 }
 
@@ -81,7 +81,6 @@ void CLinkedTables::Unlink(const std::vector<SDataBaseInfo*>& leaving, EKuNodeKi
     }
     for (SDataBaseInfo* record : leaving) {
         m_index.Forget(*record, kind);
-        m_unlooked.erase(record);
         changes.Mark(table, record->strSid, SRowChange::EKind::kRemove);
     }
     for (SDataCarInfo* vehicle : bereft) {
@@ -91,7 +90,7 @@ void CLinkedTables::Unlink(const std::vector<SDataBaseInfo*>& leaving, EKuNodeKi
 
 void CLinkedTables::SetReading(bool isReading) {
     m_isReading = isReading;
-    m_unlooked = decltype(m_unlooked)();
+    m_unlooked = {};
     if (isReading) {
         return;
     }
@@ -122,8 +121,7 @@ void CLinkedTables::LookAgain() {
     for (const auto& [record, kind] : m_unlooked) {
         m_index.Look(*record, kind);
     }
-    // Clearing would keep the buckets of the largest it ever was, and cost that each time.
-    m_unlooked = decltype(m_unlooked)();
+    m_unlooked = {};
 }
 
 void CLinkedTables::LinkToVehicle(SDataDeviceInfo& device) {

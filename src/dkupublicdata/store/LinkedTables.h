@@ -1,7 +1,8 @@
 #pragma once
 
 #include <array>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "dkupublicdata/store/KuDataInfo.h"
 #include "dkupublicdata/store/LinkIndex.h"
@@ -37,8 +38,8 @@ private:
 };
 
 /// Keeps the links true at the cost of what a change touches, and marks the records that are to be written. It learns
-/// of links and fields that change in place from `Touch`; links it looks at again before the next deletion, and
-/// those of a record that has just been added are looked at again too.
+/// of links and fields that change in place from `Touch`, and indexes the links of such records, and of those that
+/// have been added, before the next deletion.
 class CLinkedTables {
 public:
     CLinkedTables() = default;
@@ -85,7 +86,8 @@ private:
     void ReplaceDevice(SDataCarInfo& vehicle);
 
     CLinkIndex m_index;
-    std::unordered_map<SDataBaseInfo*, EKuNodeKind> m_unlooked;
+    /// Records that have been added or touched since the index last looked at them. Any deletion looks first.
+    std::vector<std::pair<SDataBaseInfo*, EKuNodeKind>> m_unlooked;
     bool m_isReading = false;
 };
 

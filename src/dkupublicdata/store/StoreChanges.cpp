@@ -2,33 +2,30 @@
 
 #include <algorithm>
 
-void CStoreChanges::Mark(int table, const CString& key, SRowChange::EKind kind) {
-    using EKind = SRowChange::EKind;
-    const auto [mark, isNew] = m_marks.at(table).try_emplace(key, kind);
-    if (!isNew && kind != EKind::kUpdate) {
-        mark->second = kind;
-    }
-}
-
-bool CStoreChanges::IsEmpty() const {
-    return std::ranges::all_of(m_marks, [](const auto& marks) { return marks.empty(); });
-}
-
 std::vector<SRowChange> CStoreChanges::MakeRows(CKuDataInfo& store) const {
+    using EKind = SRowChange::EKind;
+    std::vector<const SMark*> marks;
+    marks.reserve(m_marks.size());
+    for (const SMark& mark : m_marks) {
+        marks.push_back(&mark);
+    }
+    // Each record's marks together, in the order in which they were made.
+    std::stable_sort(marks.begin(), marks.end(), [](const SMark* left, const SMark* right) {
+        return std::tie(left->table, left->key) < std::tie(right->table, right->key);
+    });
     std::vector<SRowChange> rows;
-    for (int table = 0; table < kStoreTableCount; ++table) {
-        for (const auto& [key, kind] : m_marks[table]) {
-            std::optional<SRowChange> row =
-                kind == SRowChange::EKind::kRemove ? std::nullopt : MakeRowChange(store, table, key, kind);
-            rows.push_back(row ? std::move(*row) : SRowChange{SRowChange::EKind::kRemove, table, key, {}});
-        }
+    for (auto first = marks.begin(); first != marks.end();) {
+        const auto last = std::find_if(first, marks.end(), [&](const SMark* mark) {
+            return mark->table != (*first)->table || mark->key != (*first)->key;
+        });
+        EKind kind = (*first)->kind;
+        std::for_each(first + 1, last,
+                      [&](const SMark* mark) { kind = mark->kind == EKind::kUpdate ? kind : mark->kind; });
+        const int table = (*first)->table;
+        const CString& key = (*first)->key;
+        std::optional<SRowChange> row = kind == EKind::kRemove ? std::nullopt : MakeRowChange(store, table, key, kind);
+        rows.push_back(row ? std::move(*row) : SRowChange{EKind::kRemove, table, key, {}});
+        first = last;
     }
     return rows;
-}
-
-void CStoreChanges::Clear() {
-    // Clearing would keep the buckets of the largest they ever were, and cost that each time.
-    for (auto& marks : m_marks) {
-        marks = std::remove_reference_t<decltype(marks)>();
-    }
 }
