@@ -1,15 +1,18 @@
-// Runs the client as KuMain does, on the sample data grown to 10,000 recorders of 16 channels. It logs in, visits every
-// page, saves the store and prints the most memory that was resident at any time.
+// Runs the client as KuMain does, on the sample data grown to a large fleet. It logs in, visits every page, saves the
+// store and prints the most memory that was resident at any time. "fleet-memory" has 10,000 recorders and
+// "fleet-memory-100k" 100,000.
 
 #include <fmt/format.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include <algorithm>
+#include <string_view>
 
 #include <QApplication>
 #include <QTabWidget>
 #include <QTimer>
 
+#include "LargeFleet.h"
 #include "kumain/Client.h"
 #include "kumain/Plugin.h"
 #include "support/FreshData.h"
@@ -18,38 +21,13 @@
 
 namespace {
 
-constexpr int kRecorders = 10'000;
-constexpr int kRecordersPerGroup = 100;
-constexpr int kChannels = 16;
-constexpr double kLimitInMiB = 200;
+struct SMeasure {
+    const char* name;
+    int recorders;
+    double limitInMiB;
+};
 
-bool WriteFleet(const SDataFolders& folders) {
-    if (OpenDataLibrary(folders) != EOpenResult::kOpened) {
-        return false;
-    }
-    SDataGroupInfo* group = nullptr;
-    for (int number = 0; number < kRecorders; ++number) {
-        if (number % kRecordersPerGroup == 0) {
-            group = AddGroup(FormatText("Depot %d", number / kRecordersPerGroup));
-        }
-        SDataCarInfo* vehicle = AddVehicle(FormatText("Coach %05d", number), group);
-        SDataDeviceInfo* device = AddDevice(FormatText("CR%05d", number), vehicle, kChannels);
-        for (int channel = 0; channel < kChannels; ++channel) {
-            device->arChannelName[channel].strChannelName.Format("Camera %d", channel + 1);
-        }
-    }
-    return Store().WriteData();
-}
-
-/// In another process, so that the memory it takes is not counted.
-bool PrepareFleet(const SDataFolders& folders) {
-    const pid_t writer = fork();
-    if (writer == 0) {
-        _exit(WriteFleet(folders) ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    int status = -1;
-    return writer > 0 && waitpid(writer, &status, 0) == writer && status == 0;
-}
+constexpr SMeasure kMeasures[] = {{"fleet-memory", 10'000, 200}, {"fleet-memory-100k", 100'000, 400}};
 
 double GetPeakResidentMiB() {
     rusage usage{};
@@ -57,7 +35,7 @@ double GetPeakResidentMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-double UseAndMeasure(QWidget& window) {
+double UseAndMeasure(QWidget& window, int recorders) {
     auto* pages = window.findChild<QTabWidget*>("Pages");
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
@@ -65,18 +43,24 @@ double UseAndMeasure(QWidget& window) {
     }
     Store().DataChange(kDataDevice, kCmdModify, Store().Devices().GetDataByIndex(0)->strSid);
     ProcessEvents();
-    return Store().Devices().GetCount() >= kRecorders ? GetPeakResidentMiB() : 0;
+    return Store().Devices().GetCount() >= recorders ? GetPeakResidentMiB() : 0;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::string_view name = argc > 1 ? argv[1] : kMeasures[0].name;
+    const auto measure = std::ranges::find(kMeasures, name, &SMeasure::name);
+    if (measure == std::end(kMeasures)) {
+        fmt::print(stderr, "Usage: fleet-memory [fleet-memory|fleet-memory-100k]\n");
+        return EXIT_FAILURE;
+    }
     const TemporaryFolder folder;
     SOptions options;
     options.isSample = true;
     options.dataFolder = folder.Path();
     CString error;
-    if (!PrepareFleet(options.GetFolders()) || !LoadPlugin(error)) {
+    if (!PrepareLargeFleet(options.GetFolders(), measure->recorders) || !LoadPlugin(error)) {
         fmt::print(stderr, "fleet-memory: cannot prepare the fleet or load the plug-in. {}\n", error.Str());
         return EXIT_FAILURE;
     }
@@ -91,7 +75,7 @@ int main() {
             Ui(window).Click("Ok");
         } else if (window) {
             user.stop();
-            resident = window->objectName() == "MainWindow" ? UseAndMeasure(*window) : 0;
+            resident = window->objectName() == "MainWindow" ? UseAndMeasure(*window, measure->recorders) : 0;
             window->close();
         }
     });
@@ -100,8 +84,8 @@ int main() {
         fmt::print(stderr, "fleet-memory: the client did not show the fleet\n");
         return EXIT_FAILURE;
     }
-    const bool isWithin = resident < kLimitInMiB;
-    fmt::print("{:<16}{:6.0f} MiB{}\n", "fleet-memory", resident,
-               isWithin ? "" : fmt::format("  over its limit of {}", kLimitInMiB));
+    const bool isWithin = resident < measure->limitInMiB;
+    fmt::print("{:<18}{:6.0f} MiB{}\n", measure->name, resident,
+               isWithin ? "" : fmt::format("  over its limit of {}", measure->limitInMiB));
     return isWithin ? EXIT_SUCCESS : EXIT_FAILURE;
 }
