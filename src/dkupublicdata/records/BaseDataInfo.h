@@ -58,6 +58,10 @@ public:
     /// Removes every record and restarts the numbering.
     void Delete();
 
+    /// `AddData` without the copy, and without a table's own `AddData` or `GetData`: for reading the table's file. Null
+    /// when the key is taken.
+    T* AddMoved(T&& record);
+
 protected:
     int DeleteDataSet(const CString& key) { return static_cast<int>(m_byKey.erase(key)); }
     int DeleteDataSetId(std::int32_t id) {
@@ -71,12 +75,6 @@ protected:
     /// `AddData` for a table that gives the stored record instead; null when refused.
     T* AddAndGet(const T& record) { return AddData(record) ? m_order.At(m_order.Size() - 1) : nullptr; }
 
-public:
-    /// `AddData` without the copy, and without a table's own `AddData` or `GetData`: for reading the table's file. Null
-    /// when the key is taken.
-    T* AddMoved(T&& record);
-
-protected:
     /// For a table that keeps links. Records that leave are already out of the order but still alive.
     virtual void OnAdded(T& /*record*/) {}
     virtual void OnLeaving(std::span<T* const> /*records*/) {}

@@ -183,21 +183,21 @@ CKuDataInfo::EWriteState CKuDataInfo::GetWriteState() {
 bool CKuDataInfo::HandChanges() {
     STables& tables = *m_tables;
     tables.LookAgain();
-    std::vector<SRowChange> rows;
-    try {
-        Require(!IsDamaged(InConfigFolder(kFileName)) && !IsDamaged(InConfigFolder(kImportedFileName)),
-                "the store was damaged");
-        rows = tables.needsAllRows ? MakeAllRows(*this) : tables.changes.MakeRows(*this);
-    } catch (const CDamagedData&) {
-        tables.writer.Fail();
-        return false;
-    } catch (const SCannotProtectKey&) {
+    std::optional<std::vector<SRowChange>> rows;
+    if (!IsDamaged(InConfigFolder(kFileName)) && !IsDamaged(InConfigFolder(kImportedFileName))) {
+        try {
+            rows = tables.needsAllRows ? MakeAllRows(*this) : tables.changes.MakeRows(*this);
+        } catch (const SCannotProtectKey&) {
+            TRACE("a recorder's password cannot be protected");
+        }
+    }
+    if (!rows) {
         tables.writer.Fail();
         return false;
     }
     tables.changes.Clear();
     tables.needsAllRows = false;
-    tables.writer.Hand(std::move(rows));
+    tables.writer.Hand(std::move(*rows));
     return true;
 }
 

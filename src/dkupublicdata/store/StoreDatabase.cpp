@@ -8,6 +8,7 @@
 
 #include "classlib/File.h"
 #include "dkupublicdata/files/DataFile.h"
+#include "dkupublicdata/store/StoreColumns.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "dkupublicdata/store/KuDataInfo.h"
 
-class CDatabase;
+// Inside the library: the store's records as rows of its database. A row names its parent by key; see
+// "StoreColumns.h" for its columns.
 
-// Inside the library: the store's records as rows of its database. A row names its parent by key. A device's channel
-// names, its parameters and a channel group's members are each one column of their own compact form.
+class CDatabase;
 
 /// The tables, in the order in which their records are read.
 enum EStoreTable : int {
@@ -23,27 +23,12 @@ enum EStoreTable : int {
     kStoreTableCount = kTableFolderItems + CKuDataInfo::kFolderTableCount,
 };
 
-/// A table's statements, each with the row's values bound in the order of its columns.
-struct STableStatements {
-    std::string create;
-    std::string select;  ///< every row in the order of adding, the columns as the row has them
-    std::string insert;
-    std::string update;  ///< the key is bound last
-    std::string remove;  ///< binds the key alone
-};
-
-const STableStatements& GetStatements(int table);
-
 /// A record's values: its numbers and its texts, each in the order of the table's columns. An empty parent key is no
 /// parent.
 struct SStoreRow {
     std::vector<std::int64_t> numbers;
     std::vector<std::string> texts;
 };
-
-/// Binds the row's values to a statement from the first place on, in the order of the table's columns; returns the
-/// next place.
-int BindRow(int table, const SStoreRow& row, class CStatement& statement);
 
 /// What a write does to one row.
 struct SRowChange {
