@@ -86,3 +86,24 @@ TEST_F(Tour, RemoveFromTheFleet) {
     photographQuestion(kNodeVehicle, kSampleBus, "RemoveVehicle");
     photographQuestion(kNodeGroup, kSampleGroup, "RemoveGroup");
 }
+
+TEST_F(Tour, ASaveThatFailed) {
+    ShownHost host;
+    system.diskFull = true;
+    host.Host().Window().SelectNode({kNodeVehicle, kSampleBus});
+    CString message;
+    RunWindows(
+        [&] {
+            host.Choose("FleetMenu_Rename", [](Ui& name) {
+                name.Type("ChGroup", "Night bus");
+                name.Click("Ok");
+            });
+            WaitUntil([&] { return !message.IsEmpty(); });
+        },
+        {[&](Ui& box) {
+            CaptureExtra(box, "SaveFailed");
+            message = box.Text("Text");
+            box.Click("Ok");
+        }});
+    CaptureExtra(host, "Unsaved");
+}
