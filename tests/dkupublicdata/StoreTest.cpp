@@ -379,6 +379,29 @@ TEST_F(DataStore, ADamagedDatabaseIsReportedAndNeverOverwrittenUntilItIsMended) 
     EXPECT_TRUE(Store().WriteData());
 }
 
+TEST_F(DataStore, ADatabaseCopiedOutWithoutItsLogIsWrittenAndLoggedAgain) {
+    AddVehicle("Bus");
+    ASSERT_TRUE(Store().WriteData());
+    // As the sqlite3 program leaves a copy made with ".dump".
+    Edit("PRAGMA journal_mode = DELETE");
+    data.Restart();
+    ASSERT_THAT(GetDamagedFiles(), IsEmpty());
+    AddVehicle("Tram");
+    EXPECT_TRUE(Store().WriteData());
+    data.Restart();
+    EXPECT_NE(Store().Vehicles().GetData("Tram"), nullptr);
+    CString mode;
+    Edit("SELECT 1", [&](sqlite3* database) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(database, "PRAGMA journal_mode", -1, &query, nullptr);
+        if (sqlite3_step(query) == SQLITE_ROW) {
+            mode = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+        }
+        sqlite3_finalize(query);
+    });
+    EXPECT_EQ(mode, "wal");
+}
+
 TEST_F(DataStore, PatrolsSurviveARestartBesideTheOtherSections) {
     data.WriteConfig("config.ini", "[Host]\nKept=yes\n");
     const CString path = data.ConfigPath("config.ini");

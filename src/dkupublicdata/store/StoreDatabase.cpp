@@ -18,7 +18,10 @@ constexpr std::int64_t kVersion = 1;
 
 std::int64_t AskNumber(CDatabase& database, const char* pragma) {
     CStatement& statement = database.Prepare(pragma);
-    return statement.Step() ? statement.Integer(0) : 0;
+    const std::int64_t answer = statement.Step() ? statement.Integer(0) : 0;
+    // A statement left on its row keeps a read open, in which the log cannot be started.
+    statement.Reset();
+    return answer;
 }
 
 void Insert(CDatabase& database, const SRowChange& change) {
