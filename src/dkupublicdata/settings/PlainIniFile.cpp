@@ -20,11 +20,6 @@ bool IsQuoted(std::string_view text) {
     return text.size() >= 2 && kQuotes.find(text.front()) != std::string_view::npos && text.back() == text.front();
 }
 
-bool NeedsQuotes(std::string_view text) {
-    return !text.empty() && (kBlanks.find(text.front()) != std::string_view::npos ||
-                             kBlanks.find(text.back()) != std::string_view::npos || IsQuoted(text));
-}
-
 /// What a line says: a section heading gives its name, an entry its key, its value and where the value begins.
 struct SLineMeaning {
     enum class EKind { kOther, kSection, kEntry } kind = EKind::kOther;
@@ -130,7 +125,7 @@ struct SLines {
     }
 
     bool Set(const CString& section, const CString& key, const CString& value) {
-        const CString text = NeedsQuotes(value.Str()) ? "\"" + value + "\"" : value;
+        const CString text = NeedsQuotes(value) ? "\"" + value + "\"" : value;
         std::optional<std::pair<std::size_t, std::size_t>> found = FindSection(section);
         if (!found) {
             if (!Put(lines.size(), "[" + section + "]", true)) {
@@ -159,6 +154,12 @@ SLines ReadLines(const CString& path) {
 }
 
 }  // namespace
+
+bool NeedsQuotes(const CString& value) {
+    const std::string_view text = value.Str();
+    return !text.empty() && (kBlanks.find(text.front()) != std::string_view::npos ||
+                             kBlanks.find(text.back()) != std::string_view::npos || IsQuoted(text));
+}
 
 bool FitsOnALine(const CString& text) {
     return std::none_of(text.Str().begin(), text.Str().end(), [](char character) {

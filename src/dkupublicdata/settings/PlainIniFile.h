@@ -9,6 +9,9 @@
 /// break.
 bool FitsOnALine(const CString& text);
 
+/// True when `CPlainIniFile` writes the value in double quotes: it has a blank at either end or is in quotes already.
+bool NeedsQuotes(const CString& value);
+
 /// An INI file that other components of the client read and write too, kept in the form that any INI reader takes:
 /// "key=value" with the value as it stands. Only a value with a blank at either end, or in quotes, is put in double
 /// quotes, which such readers take off again. A write changes or adds the lines of its entries and leaves every other

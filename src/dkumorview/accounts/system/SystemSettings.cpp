@@ -43,8 +43,7 @@ bool CanWriteLoginKey(const CString& key) {
 }
 
 bool CanWriteVideoKey(const CString& key) {
-    const bool isQuoted = key.GetLength() >= 2 && key.Left(1) == key.Right(1) && key.FindOneOf("\"'") == 0;
-    return CString(key).Trim() == key && !isQuoted && CPlainIniFile(ConfigPath(kVideoKeyFile)).CanHold(key);
+    return !NeedsQuotes(key) && CPlainIniFile(ConfigPath(kVideoKeyFile)).CanHold(key);
 }
 
 SVideoServer ReadVideoServer() {
