@@ -63,10 +63,22 @@ bool g_isAtFault = false;
 
 std::array<unsigned char, kNameSize> GetName(std::span<const unsigned char> secret);
 
+bool IsSodiumReady() {
+    static const bool kIsReady = sodium_init() >= 0;
+    return kIsReady;
+}
+
+/// Keeps the secret, of the right size, with its name; the caller holds `g_secretMutex`.
+void Know(std::span<const unsigned char> secret) {
+    SSecret known{};
+    std::copy(secret.begin(), secret.end(), known.key.begin());
+    known.name = GetName(known.key);
+    g_known = known;
+}
+
 /// Nothing while the secret counts as damaged: a key protected now could not be read once the right one is back.
 std::optional<SSecret> GetSecret(EIfMissing ifMissing) {
-    static const bool kIsReady = sodium_init() >= 0;
-    if (!kIsReady) {
+    if (!IsSodiumReady()) {
         return std::nullopt;
     }
     const std::lock_guard lock(g_secretMutex);
@@ -76,10 +88,7 @@ std::optional<SSecret> GetSecret(EIfMissing ifMissing) {
         if (!secret) {
             return std::nullopt;
         }
-        SSecret known{};
-        std::copy(secret->begin(), secret->end(), known.key.begin());
-        known.name = GetName(known.key);
-        g_known = known;
+        Know(*secret);
     }
     return g_isAtFault ? std::nullopt : g_known;
 }
@@ -157,6 +166,10 @@ SOpened Open(const CString& text) {
 void CheckSecret() {
     ReadDataFile(GetSecretPath(), [](const std::string& secret) {
         Require(secret.size() == crypto_secretbox_KEYBYTES, "it does not hold a secret of the right size");
+        if (IsSodiumReady()) {
+            const std::lock_guard lock(g_secretMutex);
+            Know({reinterpret_cast<const unsigned char*>(secret.data()), secret.size()});
+        }
     });
 }
 

@@ -5,13 +5,15 @@
 #include "classlib/CString.h"
 
 // Keys as they are stored: encrypted and authenticated under a random secret of the operating-system user, which is
-// made on first use and kept in a file of mode 0600 outside the configuration folder. The secret is read once, when it
-// is first needed, and kept until `ForgetSecret`. A protected key also tells which secret it was protected under.
+// made on first use and kept in a file of mode 0600 outside the configuration folder. The secret is read once, by
+// `CheckSecret` or when it is first needed, and kept until `ForgetSecret`. A protected key also tells which secret it
+// was protected under.
 
 /// The secret's file in `CDataEnvironment::GetPathSecret`.
 inline constexpr const char* kSecretFileName = "secret.key";
 
-/// For `OpenDataLibrary`: a secret file that cannot be the secret counts as damaged (see "files/DataFile.h").
+/// For `OpenDataLibrary`: a secret file that cannot be the secret counts as damaged (see "files/DataFile.h"); one that
+/// can is kept as the secret.
 void CheckSecret();
 
 /// One line of ASCII that differs at every call; the empty key stays empty. Nothing when the secret can neither be
