@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::pair<std::string_view, const char*> kMarks[] = {
     {kUtf8Mark, "UTF-8"}, {"\xFF\xFE", "UTF-16LE"}, {"\xFE\xFF", "UTF-16BE"}};
 constexpr std::string_view kGbkNames[] = {"GBK", "GB2312", "GB18030", "CP936", "EUC-CN", "X-GBK"};

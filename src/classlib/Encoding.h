@@ -6,6 +6,9 @@
 
 #include "classlib/CString.h"
 
+/// The byte-order mark of UTF-8, with which some programs begin a text file.
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 bool IsUtf8(std::string_view bytes);
 
 /// Decoded as GB18030, of which GBK is a part, and the byte 0x80 as the euro sign of code page 936. A byte that is

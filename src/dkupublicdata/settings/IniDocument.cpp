@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 /// A comment in GBK that is no UTF-8, for a file whose other bytes would no longer tell which it is.
 constexpr std::string_view kGbkMark = "; \xB1\xE0\xC2\xEB GBK\n";
 /// A comment in UTF-8 that is no GBK (its last hanzi leaves a byte that the blank does not complete), for a file
