@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "LargeFleet.h"
+#include "ResultLine.h"
 #include "kumain/Client.h"
 #include "kumain/Plugin.h"
 #include "support/FreshData.h"
@@ -84,8 +85,5 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "fleet-memory: the client did not show the fleet\n");
         return EXIT_FAILURE;
     }
-    const bool isWithin = resident < measure->limitInMiB;
-    fmt::print("{:<18}{:6.0f} MiB{}\n", measure->name, resident,
-               isWithin ? "" : fmt::format("  over its limit of {}", measure->limitInMiB));
-    return isWithin ? EXIT_SUCCESS : EXIT_FAILURE;
+    return PrintMemoryLine(measure->name, resident, measure->limitInMiB) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

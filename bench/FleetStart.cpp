@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "LargeFleet.h"
+#include "ResultLine.h"
 #include "classlib/File.h"
 #include "dkupublicdata/store/KuDataInfo.h"
 #include "support/TemporaryFolder.h"
@@ -170,8 +171,5 @@ int main() {
         fmt::print(stderr, "fleet-start: the client did not show its login window, or the rows could not be read\n");
         return EXIT_FAILURE;
     }
-    const double ratio = Median(client) / Median(loop);
-    fmt::print("{:<16}{:6.2f}x {:12.1f} us {:12.1f} us{}\n", "fleet-start", ratio, Median(client), Median(loop),
-               ratio > kLimit ? fmt::format("  over its limit of {}", kLimit) : "");
-    return ratio <= kLimit ? EXIT_SUCCESS : EXIT_FAILURE;
+    return PrintRatioLine("fleet-start", Median(client), Median(loop), kLimit) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

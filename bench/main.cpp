@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Comparison.h"
+#include "ResultLine.h"
 
 namespace {
 
@@ -40,10 +41,7 @@ public:
             if (subject == m_medians.end() || baseline == m_medians.end()) {
                 continue;
             }
-            const double ratio = subject->second / baseline->second;
-            fmt::print("{:<16}{:6.2f}x {:12.1f} us {:12.1f} us{}\n", name, ratio, subject->second, baseline->second,
-                       ratio > limit ? fmt::format("  over its limit of {}", limit) : "");
-            passed = passed && ratio <= limit;
+            passed = PrintRatioLine(name, subject->second, baseline->second, limit) && passed;
         }
         return passed;
     }
