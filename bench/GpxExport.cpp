@@ -12,11 +12,8 @@ namespace {
 
 constexpr int kPoints = 86400;
 
-/// The clock of both sides, so that they write the same bytes.
-class CFixedClock : public FakeSystem {
-public:
-    COleDateTime GetUtcTime() override { return COleDateTime(2024, 3, 6, 10, 20, 30); }
-};
+/// The time on the clock of both sides, so that they write the same bytes.
+const COleDateTime kSavedAt(2024, 3, 6, 10, 20, 30);
 
 std::vector<BlackBoxItem> MakeRecords() {
     std::vector<BlackBoxItem> records(kPoints);
@@ -31,7 +28,8 @@ std::vector<BlackBoxItem> MakeRecords() {
 }
 
 void Export(benchmark::State& state) {
-    const CFixedClock clock;
+    FakeSystem clock;
+    clock.utcNow = kSavedAt;
     const TemporaryFolder folder;
     const std::vector<BlackBoxItem> records = MakeRecords();
     GpxFile file;
@@ -97,7 +95,8 @@ bool SaveWithTinyXml(const char* path, const std::vector<BlackBoxItem>& records)
 }
 
 void BareTinyXml(benchmark::State& state) {
-    const CFixedClock clock;
+    FakeSystem clock;
+    clock.utcNow = kSavedAt;
     const TemporaryFolder folder;
     const std::vector<BlackBoxItem> records = MakeRecords();
     const CString path = folder.Path("track.gpx");

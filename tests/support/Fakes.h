@@ -13,13 +13,14 @@
 
 // Each of these stands in for a service from its construction to its destruction.
 
-/// The real system, except that it never sleeps, its clock can be set and its disk can be full.
+/// The real system, except that it never sleeps, its clocks can be set and its disk can be full.
 class FakeSystem : public ISystem {
 public:
     FakeSystem() : m_previous(SetSystem(this)) {}
     ~FakeSystem() override { SetSystem(m_previous); }
 
     COleDateTime GetLocalTime() override { return now ? *now : ISystem::GetLocalTime(); }
+    COleDateTime GetUtcTime() override { return utcNow ? *utcNow : ISystem::GetUtcTime(); }
     void Sleep(int milliseconds) override { sleptMilliseconds += milliseconds; }
     void Sleep(int milliseconds, std::stop_token) override { sleptMilliseconds += milliseconds; }
     bool ReplaceFile(const CString& path, std::string_view contents, EFileAccess access) override {
@@ -34,6 +35,7 @@ public:
     }
 
     std::optional<COleDateTime> now;
+    std::optional<COleDateTime> utcNow;
     std::atomic<int> sleptMilliseconds = 0;
     std::atomic<bool> diskFull = false;
 

@@ -13,15 +13,6 @@
 
 using testing::HasSubstr;
 
-namespace {
-
-class UtcClock : public FakeSystem {
-public:
-    COleDateTime GetUtcTime() override { return COleDateTime(2024, 3, 6, 10, 20, 30); }
-};
-
-}  // namespace
-
 class Gpx : public testing::Test {
 protected:
     Gpx() { file.SetPath(path.GetString()); }
@@ -55,7 +46,8 @@ TEST_F(Gpx, AnotherProgramReadsWhatWasWrittenUnderAGermanLocale) {
     Add(64, -33.25, 180);
     const CString trackName = " 公交  <7> & &#x1; \"x\"\t\u007F\U0001F68C ";
     {
-        UtcClock clock;
+        FakeSystem clock;
+        clock.utcNow = COleDateTime(2024, 3, 6, 10, 20, 30);
         const GermanLocale german;
         // Characters that XML does not allow, and a byte that is no UTF-8 after a GBK character.
         ASSERT_TRUE(file.Save(trackName + "\x01\x1F\uFFFE\uFFFF", &records));
