@@ -11,13 +11,17 @@ CString LargeFleetRecorder(int number) {
     return FormatText("CR%06d", number);
 }
 
+CString LargeFleetGroup(int number) {
+    return FormatText("Depot %d", number / kRecordersPerGroup);
+}
+
 bool AddLargeFleet(int recorders, int first) {
     CKuDataInfo& store = *CKuDataInfo::GetData();
     SDataGroupInfo* group = nullptr;
     for (int number = first; number < first + recorders; ++number) {
         if (number % kRecordersPerGroup == 0) {
             SDataGroupInfo newGroup;
-            newGroup.strSid = FormatText("Depot %d", number / kRecordersPerGroup);
+            newGroup.strSid = LargeFleetGroup(number);
             group = store.Groups().AddData(newGroup) ? store.Groups().GetData(newGroup.strSid) : nullptr;
         }
         SDataCarInfo vehicle;

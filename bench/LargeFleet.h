@@ -10,6 +10,8 @@ inline constexpr int kChannelsPerRecorder = 16;
 
 /// The key of a recorder of the fleet, counted from 0.
 CString LargeFleetRecorder(int number);
+/// The key of the group that holds that recorder.
+CString LargeFleetGroup(int number);
 
 /// Adds the fleet's recorders from `first` on to the open store, without notices. A group begins at each hundredth.
 /// False when they could not be added.

@@ -62,7 +62,7 @@ void DeleteThousand(benchmark::State& state) {
             Store().DataChange(kDataDevice, kCmdDelete, LargeFleetRecorder(number));
             Store().DataChange(kDataVehicle, kCmdDelete, vehicle);
             if ((number + 1) % kRecordersPerGroup == 0) {
-                Store().Groups().DeleteData(FormatText("Depot %d", number / kRecordersPerGroup));
+                Store().Groups().DeleteData(LargeFleetGroup(number));
             }
         }
         if (!Store().WriteData()) {
