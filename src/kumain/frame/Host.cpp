@@ -75,7 +75,7 @@ void CHost::FollowWriter() {
         return;
     }
     m_writerWatch.stop();
-    const bool isWritten = m_isSaved = state == CKuDataInfo::EWriteState::kWritten;
+    const bool isWritten = state == CKuDataInfo::EWriteState::kWritten;
     if (m_window) {
         m_window->ShowSaved(isWritten);
     }
@@ -92,8 +92,7 @@ void CHost::SaveAnnouncedChanges() {
 
 bool CHost::RetryFailedSave() {
     m_writerWatch.stop();
-    m_isSaved = Store().WriteData();
-    return m_isSaved;
+    return Store().WriteData();
 }
 
 void CHost::NotifyNodeSelected(const SFleetNode& node) {

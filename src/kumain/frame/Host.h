@@ -65,8 +65,6 @@ private:
     QTimer m_saveTimer;
     /// Runs while the store is being written.
     QTimer m_writerWatch;
-    /// As the writer last told.
-    bool m_isSaved = true;
     std::vector<std::unique_ptr<CFeature>> m_features;
     std::unique_ptr<CMainWindow> m_window;
 };
