@@ -190,7 +190,7 @@ int CThemeElementBase::OnTemplateBinding(const char* name, const char* sourceNam
     if (!source || !target || !HoldSameType(source, target)) {
         return 0;
     }
-    parent->BindPropertyTo(sourceName, this, name);
+    source->Bind(target);
     m_templateBindings.push_back({CElementWatch(parent), source, target});
     return 1;
 }
