@@ -1,6 +1,9 @@
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "dkumorview/include/IKuDlgAddDvr.h"
 #include "dkumorview/include/IKuDlgWait.h"
@@ -85,6 +88,30 @@ TEST_F(Tour, RemoveFromTheFleet) {
     photographQuestion(kNodeDevice, kSampleBusRecorder, "RemoveRecorder");
     photographQuestion(kNodeVehicle, kSampleBus, "RemoveVehicle");
     photographQuestion(kNodeGroup, kSampleGroup, "RemoveGroup");
+}
+
+TEST_F(Tour, ACommandThatWaitsForASelection) {
+    // Nothing is selected at first, so "Change several recorders…" is not offered and says why on its tip.
+    ShownHost host;
+    QMenu context;
+    context.setToolTipsVisible(true);
+    context.addActions(host.Find("Fleet").parentWidget()->actions());
+    context.popup({});
+    Ui menu(&context);
+    CaptureExtra(menu, "FleetContextMenuWithoutSelection");
+
+    auto* batch = host.Root()->findChild<QAction*>("FleetMenu_Batch");
+    const QPoint middle = context.actionGeometry(batch).center();
+    QHelpEvent hover(QEvent::ToolTip, middle, context.mapToGlobal(middle));
+    QCoreApplication::sendEvent(&context, &hover);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto tip = std::ranges::find_if(
+        windows, [](const QWidget* window) { return window->inherits("QTipLabel") && window->isVisible(); });
+    ASSERT_NE(tip, windows.end());
+    Ui shownTip(*tip);
+    CaptureExtra(shownTip, "BatchUnavailableTip");
+    QToolTip::hideText();
+    context.hide();
 }
 
 TEST_F(Tour, ASaveThatFailed) {
