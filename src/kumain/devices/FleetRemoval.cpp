@@ -13,6 +13,11 @@ SDataCarInfo* VehicleOf(const SDataDeviceInfo& device) {
                                                                     : nullptr;
 }
 
+/// The row of the group that holds the record; none for the top of the fleet.
+SFleetNode GroupRowOf(const SDataBaseInfo& record) {
+    return record.pParent ? SFleetNode{kNodeGroup, record.pParent->strSid} : SFleetNode{};
+}
+
 /// The keys of the records in the table whose parent is the record.
 template <class Table>
 CStringArray ListChildren(const Table& table, const SDataBaseInfo* parent) {
@@ -49,7 +54,7 @@ std::optional<CFleetRemoval> CFleetRemoval::Plan(CKuDataInfo& store, const SFlee
         const SDataGroupInfo& group = *store.Groups().GetData(node.key);
         removal.m_name = NameOf(group);
         removal.m_group = group.strSid;
-        removal.m_after = {group.pParent ? kNodeGroup : kNodeNone, group.pParent ? group.pParent->strSid : ""};
+        removal.m_after = GroupRowOf(group);
         removal.m_groupParent = group.pParent ? NameOf(*group.pParent) : "";
         removal.m_groupHoldsSomething =
             !ListChildren(store.Vehicles(), &group).empty() || !ListChildren(store.Groups(), &group).empty();
@@ -67,7 +72,7 @@ std::optional<CFleetRemoval> CFleetRemoval::Plan(CKuDataInfo& store, const SFlee
     if (vehicle && (!device || carried.size() == 1)) {
         removal.m_vehicle = vehicle->strSid;
         removal.m_vehicleName = NameOf(*vehicle);
-        removal.m_after = {vehicle->pParent ? kNodeGroup : kNodeNone, vehicle->pParent ? vehicle->pParent->strSid : ""};
+        removal.m_after = GroupRowOf(*vehicle);
     } else if (vehicle) {
         removal.m_after = {kNodeVehicle, vehicle->strSid};
     }
