@@ -88,7 +88,12 @@ std::string_view DeclaredEncoding(std::string_view text) {
 /// The length of the UTF-8 character at the start, or 0 when there is none.
 std::size_t CharacterLength(std::string_view text, char32_t& code) {
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const std::size_t length = byte(0) < 0x80 ? 1 : byte(0) < 0xC2 ? 0 : byte(0) < 0xE0 ? 2 : byte(0) < 0xF0 ? 3 : 4;
+    const std::size_t length = byte(0) < 0x80   ? 1
+                               : byte(0) < 0xC2 ? 0
+                               : byte(0) < 0xE0 ? 2
+                               : byte(0) < 0xF0 ? 3
+                               : byte(0) < 0xF5 ? 4
+                                                : 0;
     if (length == 0 || length > text.size()) {
         return 0;
     }

@@ -6,6 +6,7 @@
 #include "classlib/Encoding.h"
 #include "classlib/File.h"
 #include "dkumorview/recordings/blackbox/GpxFile.h"
+#include "dkumorview/recordings/blackbox/XmlScreen.h"
 #include "support/Fakes.h"
 #include "support/GermanLocale.h"
 #include "support/OtherReaders.h"
@@ -71,6 +72,19 @@ TEST_F(Gpx, AnotherProgramReadsWhatWasWrittenUnderAGermanLocale) {
               "No,Latitude,Longitude,Date,Time\n"
               "1,22.500000,114.123457,2024/03/05,08:00:09\n"
               "2,-33.250000,-180.000000,2024/03/05,08:01:04\n");
+}
+
+TEST(XmlText, KeepsOnlyTheCharactersThatXmlHolds) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"a\t\n\r\x01\x7F b", "a\t\n\r\x7F b"},
+        {"\xF0\x9F\x9A\x8C \xE5\x85\xAC", "\xF0\x9F\x9A\x8C \xE5\x85\xAC"},
+        // Overlong, a surrogate, beyond U+10FFFF, lead bytes of no UTF-8, a lone continuation, a cut character.
+        {"<\xC0\x80|\xED\xA0\x80|\xF4\x90\x80\x80|\xF8\x90\x80\x80|\xFB\x90\x80\x80|\x80|\xE5\x85>", "<||||||>"},
+        {"\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBF\xBD", "\xEF\xBF\xBD"},
+    };
+    for (const auto& [text, kept] : cases) {
+        EXPECT_EQ(XmlCharacters(text), kept) << text;
+    }
 }
 
 TEST_F(Gpx, AFailedWriteLeavesTheOldFile) {
