@@ -70,7 +70,7 @@ SPiece ReadPiece(std::string_view text) {
 
 /// The encoding that the XML declaration at the start names, if it does.
 std::string_view DeclaredEncoding(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(" \t\r\n", text.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+    const std::size_t start = text.find_first_not_of(" \t\r\n", text.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0);
     if (start == kNone || text.compare(start, 5, "<?xml") != 0) {
         return {};
     }
