@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "dkupublicdata/users/KeyProtection.h"
@@ -39,6 +40,20 @@ protected:
             use(database);
         }
         sqlite3_close(database);
+    }
+
+    /// The first value that the query gives on the closed library's database, as text; empty when it gives none.
+    std::string Ask(const char* sql) {
+        std::string answer;
+        Edit("SELECT 1", [&](sqlite3* database) {
+            sqlite3_stmt* query = nullptr;
+            sqlite3_prepare_v2(database, sql, -1, &query, nullptr);
+            if (sqlite3_step(query) == SQLITE_ROW && sqlite3_column_text(query, 0)) {
+                answer = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+            }
+            sqlite3_finalize(query);
+        });
+        return answer;
     }
 
     FreshData data;
@@ -328,19 +343,9 @@ TEST_F(DataStore, ADamagedDatabaseIsReportedAndNeverOverwrittenUntilItIsMended) 
     AddDevice("D1", AddVehicle("Bus", AddGroup("North", AddGroup("City"))))->strPassword = "secret";
     AddVehicle("Tram");
     ASSERT_TRUE(Store().WriteData());
-    const auto ask = [](sqlite3* database, const char* sql) {
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(database, sql, -1, &query, nullptr);
-        const int answer = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int(query, 0) : 0;
-        sqlite3_finalize(query);
-        return answer;
-    };
-    int indexPage = 0;
-    int pageSize = 0;
-    Edit("SELECT 1", [&](sqlite3* database) {
-        indexPage = ask(database, "SELECT rootpage FROM sqlite_schema WHERE tbl_name = 'devices' AND type = 'index'");
-        pageSize = ask(database, "PRAGMA page_size");
-    });
+    const int indexPage =
+        std::atoi(Ask("SELECT rootpage FROM sqlite_schema WHERE tbl_name = 'devices' AND type = 'index'").c_str());
+    const int pageSize = std::atoi(Ask("PRAGMA page_size").c_str());
     ASSERT_GT(indexPage, 1);
     const std::string sound = data.ReadConfig(CKuDataInfo::kFileName);
 
@@ -390,16 +395,7 @@ TEST_F(DataStore, ADatabaseCopiedOutWithoutItsLogIsWrittenAndLoggedAgain) {
     EXPECT_TRUE(Store().WriteData());
     data.Restart();
     EXPECT_NE(Store().Vehicles().GetData("Tram"), nullptr);
-    CString mode;
-    Edit("SELECT 1", [&](sqlite3* database) {
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(database, "PRAGMA journal_mode", -1, &query, nullptr);
-        if (sqlite3_step(query) == SQLITE_ROW) {
-            mode = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
-        }
-        sqlite3_finalize(query);
-    });
-    EXPECT_EQ(mode, "wal");
+    EXPECT_EQ(Ask("PRAGMA journal_mode"), "wal");
 }
 
 TEST_F(DataStore, PatrolsSurviveARestartBesideTheOtherSections) {
