@@ -47,6 +47,10 @@ bool IsUnfinishedFileName(const CString& name) {
            number.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+void SyncFolderOf(const CString& path) {
+    SyncFolder(std::filesystem::path(path.Str()).parent_path());
+}
+
 COleDateTime ISystem::GetLocalTime() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

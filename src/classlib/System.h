@@ -16,6 +16,9 @@ enum class EFileAccess {
 inline constexpr const char* kUnfinishedFilePrefix = ".saving-";
 /// True for the name of such a temporary, which is the prefix and a number.
 bool IsUnfinishedFileName(const CString& name);
+/// Makes a rename or a deletion in the folder that holds the file outlast a power cut. Some file systems cannot, which
+/// is no failure.
+void SyncFolderOf(const CString& path);
 
 /// The seam to the operating system. The base class is the real thing; a test overrides the one call that it scripts
 /// or breaks. Called from any thread.

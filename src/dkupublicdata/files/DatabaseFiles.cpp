@@ -162,12 +162,7 @@ int Delete(sqlite3_vfs*, const char* name, int syncFolder) {
         return errno == ENOENT ? SQLITE_IOERR_DELETE_NOENT : SQLITE_IOERR_DELETE;
     }
     if (syncFolder) {
-        const std::string path = name;
-        const std::string folder = path.substr(0, std::max<std::size_t>(path.rfind('/'), 1));
-        if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
-            fsync(descriptor);
-            close(descriptor);
-        }
+        SyncFolderOf(name);
     }
     return SQLITE_OK;
 }

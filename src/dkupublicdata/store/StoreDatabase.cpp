@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "classlib/File.h"
+#include "classlib/System.h"
 #include "dkupublicdata/files/DataFile.h"
 #include "dkupublicdata/store/StoreColumns.h"
 
@@ -40,14 +41,6 @@ void InsertInOrder(CDatabase& database, std::vector<const SRowChange*> adds) {
     });
     for (const SRowChange* change : adds) {
         Insert(database, *change);
-    }
-}
-
-void SyncFolder(const CString& path) {
-    const CString folder = path.Left(std::max(path.ReverseFind('/'), 1));
-    if (const int descriptor = open(folder.GetString(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
-        fsync(descriptor);
-        close(descriptor);
     }
 }
 
@@ -117,7 +110,7 @@ std::unique_ptr<CDatabase> CreateStoreDatabase(const CString& path, const std::v
         CFile::Remove(building);
         throw CDatabaseError("cannot put the new database in place");
     }
-    SyncFolder(path);
+    SyncFolderOf(path);
     auto database = std::make_unique<CDatabase>(path, CDatabase::EOpen::kExisting);
     StartLogging(*database);
     return database;
