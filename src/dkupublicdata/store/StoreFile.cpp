@@ -2,6 +2,7 @@
 
 #include "dkupublicdata/files/JsonFields.h"
 #include "dkupublicdata/store/StoreFields.h"
+#include "dkupublicdata/store/StoreReading.h"
 #include "dkupublicdata/users/KeyProtection.h"
 
 namespace {
@@ -45,10 +46,7 @@ Record& ReadRecord(const Json::Value& object, CBaseDataInfo<Record>& table, SDat
     Record record;
     ::FromJson(object, record);
     record.pParent = parent;
-    Require(!record.strSid.IsEmpty() && table.AddData(record), "a key is empty or taken");
-    Record& stored = *table.GetDataByIndex(table.GetCount() - 1);
-    stored.strName = record.strName;
-    return stored;
+    return AddRead(record, table);
 }
 
 template <class Parent>
@@ -74,12 +72,7 @@ void ReadTree(const Json::Value& list, CBaseDataInfo<Record>& table) {
         ReadRecord(object, table);
     }
     for (int index = 0; index < table.GetCount(); ++index) {
-        Record* record = table.GetDataByIndex(index);
-        SDataBaseInfo* parent = FindParent(list[index], table);
-        for (const SDataBaseInfo* above = parent; above; above = above->pParent) {
-            Require(above != record, "a record is inside itself");
-        }
-        record->pParent = parent;
+        SetTreeParent(*table.GetDataByIndex(index), FindParent(list[index], table));
     }
 }
 
@@ -90,9 +83,7 @@ void ParseStore(const std::string& text, CKuDataInfo& store) {
     ReadTree(RequireList(root, "groups"), store.Groups());
     ReadTable(RequireList(root, "vehicles"), store.Vehicles(), store.Groups());
     ReadTable(RequireList(root, "devices"), store.Devices(), store.Vehicles());
-    for (SDataDeviceInfo* device : store.Devices()) {
-        device->nChannelCount = std::clamp(device->nChannelCount, 0, kMaxChannelCount);
-    }
+    LimitChannelCounts(store.Devices());
     for (const Json::Value& object : RequireList(root, "channelGroups")) {
         const SDataChannelGroup& group = ReadRecord(object, store.ChannelGroups());
         for (const Json::Value& member : RequireList(object, "members")) {

@@ -7,6 +7,7 @@
 #include "dkupublicdata/files/DataFile.h"
 #include "dkupublicdata/files/Database.h"
 #include "dkupublicdata/store/StoreColumns.h"
+#include "dkupublicdata/store/StoreReading.h"
 #include "dkupublicdata/users/KeyProtection.h"
 
 namespace {
@@ -98,17 +99,6 @@ void UnprotectPasswords(CDataDeviceInfo& devices) {
     }
 }
 
-template <class Record>
-Record& AddRead(Record& record, CBaseDataInfo<Record>& records) {
-    Require(!record.strSid.IsEmpty(), "a key is empty");
-    const CString name = record.strName;
-    Record* stored = records.AddMoved(std::move(record));
-    Require(stored != nullptr, "a key is taken");
-    // A name that is empty stays so.
-    stored->strName = name;
-    return *stored;
-}
-
 void ReadMembers(SRowReader::SState& state, SDataChannelGroup& group) {
     for (auto& [key, name] : DecodeMembers(SRowReader{&state}.Take(CStatement::EType::kBlob))) {
         SDataChannelGroupItem member;
@@ -170,13 +160,9 @@ void ReadTable(CDatabase& database, int table, CBaseDataInfo<Record>& records, C
     }
     // In a tree a parent may come after its children.
     for (int index = 0; kIsTree && index < std::ssize(parentKeys); ++index) {
-        SDataBaseInfo* record = records.GetDataByIndex(index);
         SDataBaseInfo* parent = parents.GetData(parentKeys[index]);
         Require(parent || parentKeys[index].IsEmpty(), "a parent is missing");
-        for (const SDataBaseInfo* above = parent; above; above = above->pParent) {
-            Require(above != record, "a record is inside itself");
-        }
-        record->pParent = parent;
+        SetTreeParent(*records.GetDataByIndex(index), parent);
     }
 }
 
@@ -209,8 +195,6 @@ void ReadRows(CDatabase& database, CKuDataInfo& store) {
     for (int table = 0; table < kStoreTableCount; ++table) {
         WithTable(store, table, [&](auto& records, auto& parents) { ReadTable(database, table, records, parents); });
     }
-    for (SDataDeviceInfo* device : store.Devices()) {
-        device->nChannelCount = std::clamp(device->nChannelCount, 0, kMaxChannelCount);
-    }
+    LimitChannelCounts(store.Devices());
     UnprotectPasswords(store.Devices());
 }
