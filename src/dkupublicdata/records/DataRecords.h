@@ -146,3 +146,8 @@ struct SKuDownload : SDataBaseInfo {
 inline CString MakeChannelKey(const CString& deviceKey, int channel) {
     return FormatText("%s_%d", deviceKey, channel);
 }
+
+/// The device's key in a `MakeChannelKey`.
+inline CString DeviceKeyOfChannel(const CString& channelKey) {
+    return channelKey.Left(channelKey.ReverseFind('_'));
+}

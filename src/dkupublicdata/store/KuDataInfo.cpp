@@ -30,7 +30,7 @@ struct CKuDataInfo::STables : CLinkedTables, CKuDataInfoObserver {
         } else if (type == kDataVehicle) {
             TouchStored(vehicles, key, kNodeVehicle, kTableVehicles);
         } else if (type == kDataDevice || type == kDataChannel) {
-            const CString deviceKey = type == kDataDevice ? key : key.Left(key.ReverseFind('_'));
+            const CString deviceKey = type == kDataDevice ? key : DeviceKeyOfChannel(key);
             TouchStored(devices, deviceKey, kNodeDevice, kTableDevices);
         }
         return 1;

@@ -9,7 +9,7 @@ SDataDeviceInfo* SFleetNode::GetDevice() const {
         return vehicle ? vehicle->pDevice : nullptr;
     }
     if (kind == kNodeChannel) {
-        return store.Devices().GetData(key.Left(key.ReverseFind('_')));
+        return store.Devices().GetData(DeviceKeyOfChannel(key));
     }
     return kind == kNodeDevice ? store.Devices().GetData(key) : nullptr;
 }

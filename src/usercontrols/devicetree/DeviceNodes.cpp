@@ -94,7 +94,7 @@ const std::pmr::vector<SDeviceNode*>& CDeviceNodes::ChildrenOf(SDeviceNode& node
 }
 
 SDeviceNode* CDeviceNodes::Find(EKuNodeKind kind, const CString& key) {
-    if (SDeviceNode* device = kind == kNodeChannel ? Find(kNodeDevice, key.Left(key.ReverseFind('_'))) : nullptr) {
+    if (SDeviceNode* device = kind == kNodeChannel ? Find(kNodeDevice, DeviceKeyOfChannel(key)) : nullptr) {
         ChildrenOf(*device);
     }
     const auto found = std::ranges::find_if(
