@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <thread>
 
+#include "dkupublicdata/store/StoreWriter.h"
 #include "dkupublicdata/users/KeyProtection.h"
 #include "support/Fakes.h"
 #include "support/FreshData.h"
+#include "support/TemporaryFolder.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -287,6 +289,41 @@ TEST_F(DataStore, WritesInTheBackgroundAndTellsHowItWent) {
     EXPECT_EQ(settled(), EWriteState::kWritten);
     data.Restart();
     EXPECT_EQ(Store().Vehicles().GetCount(), 2);
+}
+
+/// Holds the first write to a file until it is let go.
+class HeldSystem : public FakeSystem {
+public:
+    bool WriteFileAt(int file, std::string_view bytes, std::int64_t offset) override {
+        isReached = true;
+        isReached.notify_all();
+        isHeld.wait(true);
+        return FakeSystem::WriteFileAt(file, bytes, offset);
+    }
+    void LetGo() {
+        isHeld = false;
+        isHeld.notify_all();
+    }
+
+    std::atomic<bool> isReached = false;
+    std::atomic<bool> isHeld = true;
+};
+
+TEST(StoreWriter, ChangesThatCouldNotBeHandedOverAreNotReportedAsWrittenByAWriteThatWasRunning) {
+    const TemporaryFolder folder;
+    HeldSystem system;
+    CStoreWriter writer;
+    writer.Open(folder.Path(CKuDataInfo::kFileName), nullptr);
+    writer.Hand({});
+    system.isReached.wait(false);
+    writer.Fail();
+    EXPECT_EQ(writer.GetState(), CKuDataInfo::EWriteState::kWriting);
+    system.LetGo();
+    EXPECT_FALSE(writer.Wait());
+    EXPECT_EQ(writer.GetState(), CKuDataInfo::EWriteState::kFailed);
+    writer.Hand({});
+    EXPECT_TRUE(writer.Wait());
+    EXPECT_EQ(writer.GetState(), CKuDataInfo::EWriteState::kWritten);
 }
 
 TEST_F(DataStore, AStoreFileIsImportedOnceAndThenKeptAsItWas) {

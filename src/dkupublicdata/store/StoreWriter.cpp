@@ -29,6 +29,7 @@ void CStoreWriter::Close() {
     m_handed.clear();
     m_isMissing = false;
     m_isWritten = true;
+    m_isHandOverFailed = false;
     m_path.Empty();
 }
 
@@ -37,6 +38,7 @@ void CStoreWriter::Hand(std::vector<SRowChange> rows) {
     for (SRowChange& row : rows) {
         Merge(m_handed, std::move(row), false);
     }
+    m_isHandOverFailed = false;
     m_isAsked = true;
     m_isBusy = true;
     if (!m_thread.joinable()) {
@@ -49,18 +51,19 @@ void CStoreWriter::Hand(std::vector<SRowChange> rows) {
 bool CStoreWriter::Wait() {
     std::unique_lock lock(m_mutex);
     WaitUntilIdle(lock);
-    return m_isWritten;
+    return IsEverythingWritten();
 }
 
 void CStoreWriter::Fail() {
     const std::lock_guard lock(m_mutex);
-    m_isWritten = false;
+    // Sticks until the next hand-over: a write that is still running must not report it as written.
+    m_isHandOverFailed = true;
 }
 
 CKuDataInfo::EWriteState CStoreWriter::GetState() {
     using EWriteState = CKuDataInfo::EWriteState;
     const std::lock_guard lock(m_mutex);
-    return m_isBusy ? EWriteState::kWriting : m_isWritten ? EWriteState::kWritten : EWriteState::kFailed;
+    return m_isBusy ? EWriteState::kWriting : IsEverythingWritten() ? EWriteState::kWritten : EWriteState::kFailed;
 }
 
 void CStoreWriter::Merge(Rows& rows, SRowChange row, bool dropsRemovals) {

@@ -46,6 +46,8 @@ private:
     void Run();
     bool WritePending();
     void WaitUntilIdle(std::unique_lock<std::mutex>& lock);
+    /// The caller holds `m_mutex`.
+    bool IsEverythingWritten() const { return m_isWritten && !m_isHandOverFailed; }
     void Stop();
 
     std::mutex m_mutex;
@@ -55,7 +57,10 @@ private:
     bool m_isAsked = false;
     bool m_isBusy = false;
     bool m_isStopping = false;
+    /// As the last write went.
     bool m_isWritten = true;
+    /// Since the last hand-over, changes could not be handed over.
+    bool m_isHandOverFailed = false;
     std::thread m_thread;
 
     // The thread's while it runs, and else the owner's.
