@@ -108,15 +108,71 @@ TextReading Pair(std::string_view utf32, std::string_view gb18030) {
     return reading;
 }
 
-/// Nothing when the bytes are not valid in that encoding.
-std::optional<TextReading> ReadAs(std::string_view bytes, const char* encoding) {
-    const std::optional<std::string> utf32 = Convert(bytes, encoding, "UTF-32LE");
+/// The length of the UTF-8 character that the end begins but does not finish; 0 when it finishes its last one or
+/// begins none that could be finished.
+std::size_t Utf8CutLength(std::string_view bytes) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    constexpr std::size_t kLongest = 4;
+    std::size_t start = bytes.size();
+    while (start > 0 && bytes.size() - start < kLongest - 1 && (byte(start - 1) & 0xC0) == 0x80) {
+        --start;
+    }
+    if (start == 0) {
+        return 0;
+    }
+    const unsigned char lead = byte(--start);
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? kLongest
+                                                              : 0;
+    const std::size_t given = bytes.size() - start;
+    if (given >= length) {
+        return 0;
+    }
+    // Some leads allow only part of the range of continuation bytes after them.
+    const unsigned char lowest = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char highest = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    return given < 2 || (byte(start + 1) >= lowest && byte(start + 1) <= highest) ? given : 0;
+}
+
+/// The same for GB18030, whose characters have one, two or four bytes.
+std::size_t GbCutLength(std::string_view bytes) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const bool single = byte(at) < 0x81 || byte(at) == 0xFF;
+        const bool fourBytes = !single && at + 1 < bytes.size() && std::isdigit(byte(at + 1));
+        const std::size_t length = single ? 1 : fourBytes ? 4 : 2;
+        if (at + length > bytes.size()) {
+            return bytes.size() - at;
+        }
+        at += length;
+    }
+    return 0;
+}
+
+std::size_t CutLength(std::string_view bytes, ETextEncoding encoding) {
+    return encoding == ETextEncoding::kGbk ? GbCutLength(bytes) : Utf8CutLength(bytes);
+}
+
+/// The characters of one reading, and whether it drops a character that the end cuts.
+struct SReading {
+    TextReading characters;
+    bool cut = false;
+
+    int Implausibility() const { return ::Implausibility(characters, cut); }
+};
+
+/// Nothing when the bytes are not valid in that encoding apart from a character that the end cuts.
+std::optional<SReading> ReadAs(std::string_view bytes, ETextEncoding encoding) {
+    const bool isGb = encoding == ETextEncoding::kGbk;
+    const std::string_view whole = bytes.substr(0, bytes.size() - CutLength(bytes, encoding));
+    const std::optional<std::string> utf32 = Convert(whole, isGb ? "GB18030" : "UTF-8", "UTF-32LE");
     if (!utf32) {
         return std::nullopt;
     }
-    const bool isGb = std::string_view(encoding) == "GB18030";
-    const std::string gb18030 = isGb ? std::string(bytes) : Convert(bytes, encoding, "GB18030").value_or("");
-    return Pair(*utf32, gb18030);
+    const std::string gb18030 = isGb ? std::string(whole) : Convert(whole, "UTF-8", "GB18030").value_or("");
+    return SReading{Pair(*utf32, gb18030), whole.size() < bytes.size()};
 }
 
 }  // namespace
@@ -137,12 +193,20 @@ ETextEncoding GuessEncoding(std::string_view bytes) {
     if (bytes.starts_with(kUtf8Mark) || IsAscii(bytes)) {
         return ETextEncoding::kUtf8;
     }
-    const std::optional<TextReading> asUtf8 = ReadAs(bytes, "UTF-8");
+    const std::optional<SReading> asUtf8 = ReadAs(bytes, ETextEncoding::kUtf8);
     if (!asUtf8) {
         return ETextEncoding::kGbk;
     }
-    const std::optional<TextReading> asGbk = ReadAs(bytes, "GB18030");
-    return asGbk && Implausibility(*asGbk) <= Implausibility(*asUtf8) ? ETextEncoding::kGbk : ETextEncoding::kUtf8;
+    const std::optional<SReading> asGbk = ReadAs(bytes, ETextEncoding::kGbk);
+    return asGbk && asGbk->Implausibility() <= asUtf8->Implausibility() ? ETextEncoding::kGbk : ETextEncoding::kUtf8;
+}
+
+CString Decode(std::string_view bytes, ETextEncoding encoding) {
+    const std::string_view whole = bytes.substr(0, bytes.size() - CutLength(bytes, encoding));
+    if (encoding == ETextEncoding::kGbk) {
+        return FromGbk(whole);
+    }
+    return IsUtf8(whole) ? CString(whole) : Convert(whole, "UTF-8", "UTF-8", ReplaceByte).value_or("");
 }
 
 CString DecodeText(std::string_view bytes, std::string_view declared) {
@@ -158,5 +222,5 @@ CString DecodeText(std::string_view bytes, std::string_view declared) {
             return CString(std::move(*text));
         }
     }
-    return GuessEncoding(bytes) == ETextEncoding::kGbk ? FromGbk(bytes) : CString(bytes);
+    return Decode(bytes, GuessEncoding(bytes));
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-enum class EScript : std::uint8_t { kNone, kLatin, kGreek, kCyrillic, kHan, kKana, kMark, kOther };
+enum class EScript : std::uint8_t { kNone, kLatin, kGreek, kCyrillic, kHan, kKana, kHangul, kMark, kOther };
 enum class ECase : std::uint8_t { kNone, kLower, kUpper };
 
 constexpr int kCommon = 1;
@@ -18,6 +18,8 @@ constexpr int kRareHan = 4;
 constexpr int kUnwritten = 10;
 /// Controls, private characters, surrogates and the sign of a damaged text.
 constexpr int kNoText = 100;
+/// A reading that drops a character cut at its end, which only a full field or a length limit explains.
+constexpr int kCut = 7;
 
 struct SBlock {
     char32_t first;
@@ -27,6 +29,8 @@ struct SBlock {
 };
 
 constexpr char32_t kFirstSign = 0xA0;
+constexpr char32_t kLastLatin1 = 0xFF;
+constexpr char32_t kDegree = 0xB0;
 constexpr char32_t kFirstUnifiedHan = 0x4E00;
 
 /// In order. What lies in none of them is unwritten.
@@ -51,17 +55,21 @@ constexpr SBlock kBlocks[] = {
     {0x5D0, 0x5EA, kRare, EScript::kOther},       {0x620, 0x64A, kRare, EScript::kOther},
     {0x66E, 0x6D3, kRare, EScript::kOther},       {0x1E00, 0x1EFF, kLess, EScript::kLatin},
     {0x1F00, 0x1FFF, kRare, EScript::kGreek},     {0x2000, 0x200A, kLess, EScript::kNone},
-    {0x2010, 0x2027, kCommon, EScript::kNone},    {0x2030, 0x205E, kLess, EScript::kNone},
-    {0x2070, 0x209F, kRare, EScript::kNone},      {0x20A0, 0x20CF, kCommon, EScript::kNone},
+    {0x200D, 0x200D, kCommon, EScript::kNone},    {0x2010, 0x2027, kCommon, EScript::kNone},
+    {0x2030, 0x205E, kLess, EScript::kNone},      {0x2070, 0x209F, kRare, EScript::kNone},
+    {0x20A0, 0x20CF, kCommon, EScript::kNone},    {0x20E3, 0x20E3, kCommon, EScript::kNone},
     {0x2100, 0x218F, kLess, EScript::kNone},      {0x2190, 0x22FF, kRare, EScript::kNone},
-    {0x2460, 0x24FF, kLess, EScript::kNone},      {0x25A0, 0x26FF, kRare, EScript::kNone},
-    {0x3000, 0x303F, kCommon, EScript::kNone},    {0x3040, 0x30FF, kRare, EScript::kKana},
+    {0x2460, 0x24FF, kLess, EScript::kNone},      {0x25A0, 0x25FF, kRare, EScript::kNone},
+    {0x2600, 0x27BF, kCommon, EScript::kNone},    {0x3000, 0x303F, kCommon, EScript::kNone},
+    {0x3040, 0x309F, kCommon, EScript::kKana},    {0x30A0, 0x30FF, kCommon, EScript::kKana},
     {0x3100, 0x312F, kRare, EScript::kOther},     {0x3200, 0x32FF, kRare, EScript::kNone},
     {0x3400, 0x4DBF, kRareHan, EScript::kHan},    {kFirstUnifiedHan, 0x9FFF, kCommon, EScript::kHan},
-    {0xAC00, 0xD7A3, kRare, EScript::kOther},     {0xD800, 0xF8FF, kNoText, EScript::kNone},
-    {0xF900, 0xFAFF, kRareHan, EScript::kHan},    {0xFE30, 0xFE6F, kRare, EScript::kNone},
-    {0xFF01, 0xFF5E, kCommon, EScript::kNone},    {0xFFE0, 0xFFE6, kCommon, EScript::kNone},
-    {0xFFF0, 0xFFFF, kNoText, EScript::kNone},    {0x20000, 0x3FFFF, kRareHan, EScript::kHan},
+    {0xAC00, 0xD7A3, kCommon, EScript::kHangul},  {0xD800, 0xF8FF, kNoText, EScript::kNone},
+    {0xF900, 0xFAFF, kRareHan, EScript::kHan},    {0xFE00, 0xFE0F, kCommon, EScript::kNone},
+    {0xFE30, 0xFE6F, kRare, EScript::kNone},      {0xFF01, 0xFF5E, kCommon, EScript::kNone},
+    {0xFFE0, 0xFFE6, kCommon, EScript::kNone},    {0xFFF0, 0xFFFF, kNoText, EScript::kNone},
+    {0x1F1E6, 0x1F1FF, kCommon, EScript::kNone},  {0x1F300, 0x1F6FF, kCommon, EScript::kNone},
+    {0x1F900, 0x1FAFF, kCommon, EScript::kNone},  {0x20000, 0x3FFFF, kRareHan, EScript::kHan},
     {0xF0000, 0x10FFFF, kNoText, EScript::kNone},
 };
 
@@ -165,6 +173,17 @@ int AlphabetCost(std::span<const SLetter> word) {
     if (!beyondAscii) {
         return 0;
     }
+    // ASCII capitals with one more letter at either end, such as "Aé", "GPSĢ" or "ĤY", are as rare as capitals and a
+    // hanzi.
+    const auto isBeyondAsciiLatin = [](const SLetter& letter) {
+        return letter.script == EScript::kLatin && letter.code >= 0x80;
+    };
+    const auto isAsciiCapital = [](const SLetter& letter) { return IsAsciiUpper(letter.code); };
+    if (word.size() >= 2 &&
+        ((isBeyondAsciiLatin(word.back()) && std::all_of(word.begin(), word.end() - 1, isAsciiCapital)) ||
+         (isBeyondAsciiLatin(word.front()) && std::all_of(word.begin() + 1, word.end(), isAsciiCapital)))) {
+        cost += kCommon;
+    }
     if (!allCapitals && capitalsAfterFirst > 0) {
         cost += kRare;  // neither small letters, nor capitals, nor a capital and small letters
     }
@@ -209,13 +228,17 @@ int WordCost(std::span<const SLetter> word) {
     return cost;
 }
 
+bool IsAsciiDigit(char32_t code) {
+    return code >= '0' && code <= '9';
+}
+
 bool IsAsciiLetterOrDigit(char32_t code) {
-    return (code >= '0' && code <= '9') || CaseOf(code) != ECase::kNone;
+    return code < 0x80 && (IsAsciiDigit(code) || CaseOf(code) != ECase::kNone);
 }
 
 }  // namespace
 
-int Implausibility(std::span<const SReadCharacter> text) {
+int Implausibility(std::span<const SReadCharacter> text, bool cut) {
     int total = 0;
     std::vector<SLetter> word;
     char32_t previous = ' ';
@@ -224,10 +247,12 @@ int Implausibility(std::span<const SReadCharacter> text) {
         const SBlock block = BlockOf(code);
         int cost = block.first == kFirstUnifiedHan ? HanCost(gbCode) : block.cost;
         const EScript script = code < 0x80 && CaseOf(code) != ECase::kNone ? EScript::kLatin : block.script;
+        const bool isLatin1Sign = script == EScript::kNone && code >= kFirstSign && code <= kLastLatin1;
         if (script == EScript::kMark && !afterLetter) {
             cost = kUnwritten;
-        } else if (block.first == kFirstSign && previous < 0x80 && IsAsciiLetterOrDigit(previous)) {
-            cost = kCommon;  // as in 25°, m² or 5½
+        } else if (isLatin1Sign && IsAsciiLetterOrDigit(previous)) {
+            // Even after a letter or digit (m², 5½) less common than a hanzi, but for a temperature.
+            cost = code == kDegree && IsAsciiDigit(previous) ? kCommon : kLess;
         }
         total += cost;
         if (script == EScript::kNone) {
@@ -239,5 +264,5 @@ int Implausibility(std::span<const SReadCharacter> text) {
         previous = code;
         afterLetter = script != EScript::kNone;
     }
-    return total + WordCost(word);
+    return total + WordCost(word) + (cut ? kCut : 0);
 }

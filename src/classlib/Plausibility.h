@@ -14,5 +14,6 @@ using TextReading = std::vector<SReadCharacter>;
 
 /// How unlike the names and words that people write the characters are: nothing for ASCII, a little for common
 /// letters, signs and hanzi, more for rare ones and much more for what nobody writes. Only the comparison of two
-/// readings of the same bytes tells anything.
-int Implausibility(std::span<const SReadCharacter> text);
+/// readings of the same bytes tells anything. A reading that drops a character cut at its end, as a full field or a
+/// length limit leaves it, is less plausible by more than a rare hanzi.
+int Implausibility(std::span<const SReadCharacter> text, bool cut = false);

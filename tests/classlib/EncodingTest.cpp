@@ -38,10 +38,22 @@ constexpr std::string_view kChineseNames =
     "东风 和谐 韶山 复兴号 和谐号 内燃甲型 电力机车 内燃机车 动车组 北京型 前进型 建设型 解放型 胜利型 人民型 "
     "上游型 东方红 卧铺车 硬座车 软座车 餐车 行李车 邮政车 棚车 敞车 平车 罐车 保温车 守车 公交车 大巴 中巴 "
     "客车 货车 校车 救护车 消防车 警车 出租车 有轨电车 地铁 轻轨 城轨 双层巴士 铰接客车 电动车 无轨电车 机车 "
-    "车厢 拖车 调车机 工程车 轨道车 客运 货运 小型车 微型车 面包车 卡车 挂车 半挂车 轿车 ";
+    "车厢 拖车 调车机 工程车 轨道车 客运 货运 小型车 微型车 面包车 卡车 挂车 半挂车 轿车 "
+    "A楼 B楼 C座 D区 K路 Z字 A卢 B芦 M陆 A猫 E茅 V梅 N莫 S女 A欧 1A路 2B路 3C站 8D楼 1楼 2楼 25度 GPS定位 GPS路 "
+    "GPS陆 GPS模 ATM机 LED屏 USB口 IC卡 K3路 T3航站楼 A1站 B2出口 10路 3号线 4号门 E5栋 ";
 
-/// European words and names with accents, in Greek and in Cyrillic, which come in UTF-8.
-constexpr std::string_view kEuropeanWords =
+/// Texts whose cut in their last character tells the encoding: long ones, as recorders fill their fields.
+constexpr std::string_view kLongTexts[] = {
+    "前前前前前前前前前前前前前前前前前前前前前前前前前前前前前前前前前门",
+    "北京公交集团第一客运分公司三十八路",
+    "上海虹桥站北广场二号出口",
+    "Bus 12 北京西站南广场",
+    "GPS天线断开，请检查",
+    "前门开启报警",
+};
+
+/// European words and names with accents, in Greek and in Cyrillic, hangul words and emoji, which come in UTF-8.
+constexpr std::string_view kUtf8Words =
     "café crème élève garçon façade naïve Noël hôtel forêt théâtre château rôle gâteau déjà très où Montréal "
     "Genève Besançon Orléans Nîmes Angoulême Béziers Périgueux Tür Straße Müller Köln München Düsseldorf "
     "Nürnberg Würzburg Görlitz Lübeck Göttingen Österreich Ärger Übung schön grün Größe Fahrgäste Zugführer "
@@ -65,7 +77,11 @@ constexpr std::string_view kEuropeanWords =
     "Вологда Ярославль Кострома Иваново Владимир Рязань Пенза Саратов Ульяновск Чебоксары Йошкар-Ола Ижевск "
     "Киров Сыктывкар Архангельск Мурманск Петрозаводск Калининград Новгород Челябинск Тюмень Курган Томск "
     "Кемерово Барнаул Иркутск Чита Хабаровск Владивосток Якутск Магадан Сочи Краснодар Ставрополь Махачкала "
-    "Грозный Астрахань Элиста Оренбург Белгород ";
+    "Грозный Астрахань Элиста Оренбург Белгород "
+    "경보 서울 부산 인천 대구 광주 대전 울산 버스 기사 정류장 지하철 김민준 이서연 박지훈 최유진 정류소 출입문 "
+    "승객 운전 🚌 🚍 🚇 🚨 🚦 🔥 👍 😀 ⚠ ⚡ 🚌🚌 🚨警报 前门🚪 1号车🚌 "
+    "👨‍👩‍👧 "
+    "❤️ ";
 
 /// Texts of recorders and name files, with blanks.
 constexpr std::string_view kEuropeanPhrases[] = {
@@ -112,6 +128,29 @@ void ExpectRead(const std::string& bytes, std::string_view text, ETextEncoding e
     EXPECT_EQ(DecodeText(bytes).Str(), text);
 }
 
+/// The text in that encoding as a field of `size` bytes holds it, cut inside a character if need be; and the whole
+/// characters that the field holds.
+std::pair<std::string, std::string> InField(std::string_view text, std::size_t size, ETextEncoding encoding) {
+    const auto encode = [&](std::string_view part) {
+        return encoding == ETextEncoding::kGbk ? InGbk(part) : std::string(part);
+    };
+    std::string whole;
+    std::string bytes;
+    while (!text.empty()) {
+        std::size_t length = 1;
+        while (length < text.size() && (text[length] & 0xC0) == 0x80) {
+            ++length;
+        }
+        const std::string character = encode(text.substr(0, length));
+        if (bytes.size() + character.size() <= size) {
+            whole += text.substr(0, length);
+        }
+        bytes += character.substr(0, size - bytes.size());
+        text.remove_prefix(bytes.size() < size ? length : text.size());
+    }
+    return {bytes, whole};
+}
+
 }  // namespace
 
 TEST(EncodingRule, ReadsEveryNameInTheEncodingItCameIn) {
@@ -122,17 +161,40 @@ TEST(EncodingRule, ReadsEveryNameInTheEncodingItCameIn) {
         ExpectRead("[config]\r\n9000002=" + InGbk(name) + "\r\n", "[config]\r\n9000002=" + std::string(name) + "\r\n",
                    ETextEncoding::kGbk);
     });
-    ForEachWord(kEuropeanWords,
-                [](std::string_view word) { ExpectRead(std::string(word), word, ETextEncoding::kUtf8); });
+    ForEachWord(kUtf8Words, [](std::string_view word) { ExpectRead(std::string(word), word, ETextEncoding::kUtf8); });
     for (const std::string_view phrase : kEuropeanPhrases) {
         ExpectRead(std::string(phrase), phrase, ETextEncoding::kUtf8);
     }
 }
 
+TEST(EncodingRule, DropsTheCharacterThatAFullFieldCuts) {
+    std::vector<std::string> texts(std::begin(kLongTexts), std::end(kLongTexts));
+    // From each name on, as many as a recorder's id field of 40 bytes holds, with blanks between them.
+    std::vector<std::string_view> names;
+    ForEachWord(kChineseNames, [&](std::string_view name) { names.push_back(name); });
+    for (std::size_t first = 0; first < names.size(); ++first) {
+        std::string text;
+        for (std::size_t next = first; text.size() < 40; ++next) {
+            text += std::string(names[next % names.size()]) + " ";
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        for (const ETextEncoding encoding : {ETextEncoding::kUtf8, ETextEncoding::kGbk}) {
+            const std::size_t size = encoding == ETextEncoding::kGbk ? InGbk(text).size() - 1 : text.size() - 1;
+            for (const std::size_t field : {size, std::min<std::size_t>(size, 40), std::min<std::size_t>(size, 39)}) {
+                const auto [bytes, whole] = InField(text, field, encoding);
+                EXPECT_EQ(GuessEncoding(bytes), encoding) << text << " in " << field << " bytes";
+                EXPECT_EQ(DecodeText(bytes).Str(), whole) << text << " in " << field << " bytes";
+            }
+        }
+    }
+}
+
 TEST(EncodingRule, TakesGbkWhereBothReadingsAreAsPlausible) {
-    // Words of one or two letters from the first half of the Greek or Cyrillic alphabet, and an accented letter
-    // alone, are also two or one common hanzi in GBK.
-    for (const char* word : {"он", "да", "να", "é"}) {
+    // Words of one or two letters from the first half of the Greek or Cyrillic alphabet, an accented letter alone or
+    // after a capital, and a sign after a number, are also common hanzi in GBK.
+    for (const char* word : {"он", "да", "να", "é", "Aé", "25°"}) {
         EXPECT_EQ(GuessEncoding(word), ETextEncoding::kGbk) << word;
     }
     EXPECT_EQ(DecodeText("он"), "芯薪");

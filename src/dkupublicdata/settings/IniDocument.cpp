@@ -107,7 +107,7 @@ CIniDocument::CIniDocument(std::string_view bytes) : m_contents(std::make_unique
     SContents& contents = *m_contents;
     contents.marked = bytes.starts_with(kUtf8Mark);
     contents.gbk = GuessEncoding(bytes) == ETextEncoding::kGbk;
-    const CString text = contents.gbk ? FromGbk(bytes) : CString(bytes);
+    const CString text = Decode(bytes, contents.gbk ? ETextEncoding::kGbk : ETextEncoding::kUtf8);
     contents.lossless = !Holds(bytes, '\0') && (!contents.gbk || ToGbk(text) == bytes);
 
     std::istringstream lines(text.Mid(contents.marked ? kUtf8Mark.size() : 0).Str());

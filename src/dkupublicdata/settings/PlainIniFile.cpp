@@ -63,7 +63,7 @@ struct SLines {
             std::string_view line = bytes.substr(0, end);
             const bool hasReturn = line.ends_with('\r');
             line.remove_suffix(hasReturn ? 1 : 0);
-            lines.push_back({std::string(line), gbk ? FromGbk(line) : CString(line),
+            lines.push_back({std::string(line), Decode(line, gbk ? ETextEncoding::kGbk : ETextEncoding::kUtf8),
                              hasReturn            ? "\r\n"
                              : end < bytes.size() ? "\n"
                                                   : ""});
