@@ -105,9 +105,11 @@ TEST_F(AlarmAnalysis, KeepsTheRecordersTextWholeCharacterByCharacter) {
         {gbk(Repeated("门", 33)), Repeated("门", 32)},
         {gbk("x" + Repeated("门", 33)), "x" + Repeated("门", 31)},
         {Repeated("门", 33), Repeated("门", 21)},
-        {gbk("门") + "\x81", "门\uFFFD"},  // a broken character keeps the quote that follows it
-        {gbk("谢伟"), "谢伟"},             // also Cyrillic and Greek in UTF-8
-        {"Tür offen", "Tür offen"},        // also hanzi in GBK
+        {gbk("门") + "\xFF", "门\uFFFD"},  // a broken character keeps the quote that follows it
+        {gbk("门") + "\x81", "门"},        // and a cut one is dropped
+        {Repeated("前", 21) + "\xE9\x97", Repeated("前", 21)},
+        {gbk("谢伟"), "谢伟"},       // also Cyrillic and Greek in UTF-8
+        {"Tür offen", "Tür offen"},  // also hanzi in GBK
         {"Дверь открыта", "Дверь открыта"},
         {"Πόρτα", "Πόρτα"},
     };
@@ -120,11 +122,41 @@ TEST_F(AlarmAnalysis, KeepsTheRecordersTextWholeCharacterByCharacter) {
     gbk(Repeated("门", 50)).copy(message.data.szText, sizeof message.data.szText);
     EXPECT_EQ(Members(message, {"DvrID", "Info"}),
               Repeated("M", 40) + "|Alarm source: 77 (" + Repeated("门", 50) + ")");
+    // Fields that end inside a character, as a recorder fills them.
+    message = FromVehicle({.nAlarmType = kMdvrSource, .nValue1 = 77});
+    (Repeated("前", 13) + "\xE9").copy(message.szDvrId, sizeof message.szDvrId);
+    (Repeated("前", 33) + "\xE9").copy(message.data.szText, sizeof message.data.szText);
+    EXPECT_EQ(Members(message, {"DvrID", "Info"}),
+              Repeated("前", 13) + "|Alarm source: 77 (" + Repeated("前", 33) + ")");
     for (const auto& [sent, expected] : {std::pair{std::string("café"), "café"}, {gbk("谢伟"), "谢伟"}}) {
         message = FromVehicle({.nAlarmType = kMdvrSource, .nValue1 = 77});
         sent.copy(message.data.szText, sizeof message.data.szText);
         EXPECT_EQ(Members(message, {"Info"}), CString("Alarm source: 77 (") + expected + ")");
     }
+}
+
+TEST_F(AlarmAnalysis, ReadsEachTextOfAMessageInItsOwnEncoding) {
+    const auto gbk = [](const std::string& text) { return ToGbk(text).value(); };
+    const std::pair<std::pair<std::string, std::string>, std::string> cases[] = {
+        // A stray byte in the name, a name cut inside its last character, a name in GBK.
+        {{"北京公交", "Door\xFF"}, "北京公交|Door\uFFFD"},
+        {{"北京公交", Repeated("前", 21) + "\xE9"}, "北京公交|" + Repeated("前", 21)},
+        {{"北京公交", gbk("前门")}, "北京公交|前门"},
+        {{gbk("北京公交"), "Tür"}, "北京公交|Tür"},
+        {{gbk("北京公交") + "\xFF", "🚌 경보"}, "北京公交\uFFFD|🚌 경보"},
+        // The backslash that ends a GBK character, and an escaped quote after a UTF-8 one.
+        {{gbk("誠"), "中\\\"x"}, "誠|中\"x"},
+    };
+    for (const auto& [fields, expected] : cases) {
+        const std::string message =
+            R"({"DVRID":")" + fields.first + R"(","PARAM":{"ALARMTYPE":4,"ALARMNAME":")" + fields.second + R"("}})";
+        EXPECT_EQ(Members(message, {"DvrID", "Info"}), expected) << message;
+        EXPECT_EQ(Members("\xEF\xBB\xBF" + message, {"DvrID", "Info"}), expected) << message;
+    }
+    // The recorder's limit counts bytes as it sent them.
+    EXPECT_EQ(
+        Members(WithAlarm(R"("ALARMTYPE":4,"ALARMNAME":")" + gbk(Repeated("前", 40)) + R"(","X":"前")"), {"Info"}),
+        Repeated("前", 32));
 }
 
 TEST_F(AlarmAnalysis, RefusesWhatIsMalformedOrDoesNotFit) {

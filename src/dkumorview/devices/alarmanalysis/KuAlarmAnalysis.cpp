@@ -8,9 +8,9 @@
 
 #include "DKuPublicView/ThemeApiEx.h"
 #include "classlib/Diagnostics.h"
-#include "classlib/Encoding.h"
 #include "dkumorview/devices/alarmanalysis/AlarmAnalysisMdvr.h"
 #include "dkumorview/devices/alarmanalysis/AlarmRecord.h"
+#include "dkumorview/devices/alarmanalysis/MessageStrings.h"
 
 namespace {
 
@@ -27,13 +27,14 @@ constexpr std::array kStorageStates = {"Sys_Storage_NotExist", "Sys_Storage_NoFo
 /// An object of the message. A missing member reads as 0 or empty, and one of another type throws.
 class CMembers {
 public:
-    CMembers(const Json::Value& object, bool wasGbk) : m_object(object), m_wasGbk(wasGbk) {
+    CMembers(const Json::Value& object, const CMessageStrings& strings) : m_object(object), m_strings(strings) {
         if (!object.isObject() && !object.isNull()) {
             throw std::invalid_argument("an object is expected");
         }
     }
 
     const Json::Value& operator[](const char* name) const { return m_object[name]; }
+    const CMessageStrings& GetStrings() const { return m_strings; }
 
     template <class T>
     T Read(const char* name) const {
@@ -50,13 +51,14 @@ public:
     /// The whole characters within the first `limit` bytes that the recorder sent.
     CString ReadCutText(const char* name, std::size_t limit) const {
         const std::string text = Read<std::string>(name);
+        const bool wasGbk = m_strings.WasGbk(m_object[name]);
         const auto continues = [&](std::size_t at) { return at < text.size() && (text[at] & 0xC0) == 0x80; };
         std::size_t end = 0;
         for (std::size_t sent = 0, next = 1; end < text.size(); end = next++) {
             while (continues(next)) {
                 ++next;
             }
-            sent += m_wasGbk ? std::min<std::size_t>(next - end, 2) : next - end;
+            sent += wasGbk ? std::min<std::size_t>(next - end, 2) : next - end;
             if (sent > limit) {
                 break;
             }
@@ -66,7 +68,7 @@ public:
 
 private:
     const Json::Value& m_object;
-    bool m_wasGbk;
+    const CMessageStrings& m_strings;
 };
 
 CString TextOfCode(std::span<const char* const> keys, int code, const CString& otherwise = {}) {
@@ -113,7 +115,7 @@ void ParseStorageReport(const CMembers& alarm, SAlarmRecord& record) {
         return;
     }
     for (const Json::Value& element : alarm["REP"]) {
-        const CMembers storage(element, false);
+        const CMembers storage(element, alarm.GetStrings());
         if (!storage["I"].isNull() && !storage["S"].isNull()) {
             record.description += record.description.IsEmpty() ? "" : ";";
             record.description += FormatText("%s%d,%s", GetThemeText("Sys_Storage"), storage.ReadOrdinal("I"),
@@ -150,16 +152,14 @@ COleDateTime ReadAlarmTime(const CMembers& alarm) {
 }
 
 SAlarmRecord ParseMessage(std::string_view message) {
-    // Converted before it is parsed, because the second byte of a GBK character can be that of a backslash.
-    const bool isGbk = GuessEncoding(message) == ETextEncoding::kGbk;
-    const CString converted = isGbk ? FromGbk(message) : CString();
-    const std::string_view text = isGbk ? converted.Str() : message;
+    const CMessageStrings strings(message);
+    const std::string& text = strings.GetText();
     Json::Value root;
     if (!Json::Reader().parse(text.data(), text.data() + text.size(), root) || !root.isObject()) {
         throw std::invalid_argument("no JSON object");
     }
 
-    const CMembers alarm(std::as_const(root)["PARAM"], isGbk);
+    const CMembers alarm(std::as_const(root)["PARAM"], strings);
     const int type = alarm.Read<Json::Int>("ALARMTYPE");
     SAlarmRecord record;
     record.typeKey = GetAlarmTypeKey(type);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A recorder's JSON message as UTF-8 that the JSON reader takes, without a byte-order mark. Each string is decoded
+/// on its own bytes (see `GuessEncoding`), so that one field's stray byte garbles no other; a GBK string is read as
+/// GBK pairs its bytes, in which a backslash can end a character. What is no string is left as it was.
+class CMessageStrings {
+public:
+    explicit CMessageStrings(std::string_view message);
+
+    const std::string& GetText() const { return m_text; }
+    /// Whether a string value that the reader took from `GetText` came in GBK.
+    bool WasGbk(const Json::Value& value) const;
+
+private:
+    std::string m_text;
+    /// Where the strings that came in GBK begin in the text, in order.
+    std::vector<std::size_t> m_gbkStrings;
+};
