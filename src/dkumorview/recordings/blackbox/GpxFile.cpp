@@ -91,8 +91,18 @@ std::string NameText(const CString& name) {
     return XmlCharacters(IsUtf8(name.Str()) ? name.Str() : FromGbk(name.Str()).Str());
 }
 
+constexpr double kMostLatitude = 90;
+constexpr double kMostLongitude = 180;
+
 bool HasPosition(const BlackBoxItem& record) {
-    return record.gpsValid && std::abs(record.latitude) <= 90 && std::abs(record.longitude) <= 180;
+    return record.gpsValid && std::abs(record.latitude) <= kMostLatitude &&
+           std::abs(record.longitude) <= kMostLongitude;
+}
+
+/// 0, as for a missing attribute, when the text is no number of degrees up to `most` either way.
+double ReadDegrees(const char* text, double most) {
+    const double degrees = LeadingDouble(text);
+    return std::isfinite(degrees) && std::abs(degrees) <= most ? degrees : 0;
 }
 
 void AddPoint(TiXmlNode& segment, const BlackBoxItem& record) {
@@ -176,8 +186,8 @@ bool GpxFile::Load(CString& name, std::vector<GpxTrackPoint>* points) const {
     for (const TiXmlElement* element = track.FirstChildElement("trkseg").FirstChildElement("trkpt").ToElement();
          element; element = element->NextSiblingElement("trkpt")) {
         GpxTrackPoint& point = points->emplace_back();
-        point.latitude = LeadingDouble(element->Attribute("lat"));
-        point.longitude = LeadingDouble(element->Attribute("lon"));
+        point.latitude = ReadDegrees(element->Attribute("lat"), kMostLatitude);
+        point.longitude = ReadDegrees(element->Attribute("lon"), kMostLongitude);
         ParseTime(GetChildText(*element, "time"), point.time);
     }
     return true;

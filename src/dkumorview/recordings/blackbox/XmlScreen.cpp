@@ -1,6 +1,8 @@
 #include "dkumorview/recordings/blackbox/XmlScreen.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 
 #include "classlib/Encoding.h"
 
@@ -114,6 +116,24 @@ bool IsXmlCharacter(char32_t code) {
            (code >= 0xE000 && code < 0xFFFE) || code >= 0x10000;
 }
 
+/// Appends the piece with each character reference to what XML cannot hold, such as "&#1;", as U+FFFD. Its
+/// references are sound.
+void AppendWithXmlReferences(std::string& screened, std::string_view piece) {
+    for (std::size_t start = piece.find("&#"); start != kNone; start = piece.find("&#")) {
+        const std::size_t end = piece.find(';', start);
+        const bool hex = piece[start + 2] == 'x';
+        const std::string_view digits = piece.substr(start + (hex ? 3 : 2), end - start - (hex ? 3 : 2));
+        std::uint32_t code = 0;
+        const auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
+        const bool holds = !digits.empty() && error == std::errc() && last == digits.data() + digits.size() &&
+                           code <= 0x10FFFF && IsXmlCharacter(code);
+        screened += piece.substr(0, start);
+        screened += holds ? piece.substr(start, end + 1 - start) : "\uFFFD";
+        piece.remove_prefix(end + 1);
+    }
+    screened += piece;
+}
+
 }  // namespace
 
 std::optional<std::string> ScreenXml(std::string_view bytes) {
@@ -131,7 +151,9 @@ std::optional<std::string> ScreenXml(std::string_view bytes) {
         if (length == kNone || depth < 0 || depth > kDeepestXmlNesting || (isParsed && !HasSoundReferences(piece))) {
             return std::nullopt;
         }
-        if (kind != EPiece::kIgnored) {
+        if (isParsed) {
+            AppendWithXmlReferences(screened, piece);
+        } else if (kind == EPiece::kVerbatim) {
             screened += piece;
         }
         rest.remove_prefix(length);

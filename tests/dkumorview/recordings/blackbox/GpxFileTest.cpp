@@ -123,6 +123,19 @@ TEST_F(Gpx, ReadsTheFirstSegmentOfAForeignFile) {
     EXPECT_TRUE(points[0].latitude == 1.5 && points[0].longitude == 0 && points[1].time == SYSTEMTIME());
 }
 
+TEST_F(Gpx, ReadsWhatIsNoCoordinateOrCharacterAsMissingOrReplaced) {
+    ASSERT_TRUE(
+        Load("<gpx><trk><name>a&#1;b&#xFFFE;c&#xD800;d&#x110000;e&#99999999999;&#x41;&#66;</name><trkseg>"
+             "<trkpt lat='NaN' lon='inf'/><trkpt lat='1e308' lon='-inf'/><trkpt lat='91' lon='181'/>"
+             "<trkpt lat='-90' lon='-180'/><trkpt lat='&#1;' lon='180'/></trkseg></trk></gpx>"));
+    EXPECT_EQ(name, "a\uFFFDb\uFFFDc\uFFFDd\uFFFDe\uFFFDAB");
+    std::vector<std::pair<double, double>> coordinates;
+    for (const GpxTrackPoint& point : points) {
+        coordinates.emplace_back(point.latitude, point.longitude);
+    }
+    EXPECT_EQ(coordinates, (std::vector<std::pair<double, double>>{{0, 0}, {0, 0}, {0, 0}, {-90, -180}, {0, 180}}));
+}
+
 TEST_F(Gpx, RefusesMissingMalformedAndDeeplyNestedFiles) {
     EXPECT_FALSE(file.Load(name, &points));
     for (const char* text : {"", "words", "<other/>", "<gpx><trk><name>cut</name>", "<gpx><trk></a></gpx>"}) {
@@ -142,9 +155,10 @@ TEST_F(Gpx, RefusesMissingMalformedAndDeeplyNestedFiles) {
 
 TEST(GpxTime, IsReadInEveryFormOfXmlSchemaAndWithoutLeadingZerosAsUtc) {
     const SYSTEMTIME expected = {2024, 3, 0, 5, 7, 4, 9, 0};
-    for (const char* text : {"2024-03-05T07:04:09Z", "2024-3-5T7:4:9Z", "2024-03-05T07:04:09.250Z",
-                             "2024-03-05T07:04:09", "2024-03-05T08:04:09.000+01:00", "2024-03-04T23:34:09-07:30",
-                             "2024-03-05T21:04:09+14:00", "2024-03-05T07:04:09-00:00"}) {
+    for (const char* text :
+         {"2024-03-05T07:04:09Z", "2024-3-5T7:4:9Z", "2024-03-05T07:04:09.250Z", "2024-03-05T07:04:09",
+          "2024-03-05T08:04:09.000+01:00", "2024-03-04T23:34:09-07:30", "2024-03-05T21:04:09+14:00",
+          "2024-03-05T07:04:09-00:00", "\n  2024-03-05T07:04:09Z\t", "\n  2024-03-05T15:04:09+08:00\n  "}) {
         SYSTEMTIME time;
         EXPECT_TRUE(GpxFile::ParseTime(text, time) && time == expected) << text;
     }
@@ -152,17 +166,37 @@ TEST(GpxTime, IsReadInEveryFormOfXmlSchemaAndWithoutLeadingZerosAsUtc) {
         {"2024-03-01T00:30:00+01:00", {2024, 2, 0, 29, 23, 30, 0, 0}},
         {"2023-12-31T23:30:00-01:00", {2024, 1, 0, 1, 0, 30, 0, 0}},
         {"2024-03-05T24:00:00+01:00", {2024, 3, 0, 5, 23, 0, 0, 0}},
+        {"2024-03-05T24:00:00Z", {2024, 3, 0, 6, 0, 0, 0, 0}},
+        {"2023-12-31T24:00:00.000", {2024, 1, 0, 1, 0, 0, 0, 0}},
+        {"2024-02-29T12:00:00Z", {2024, 2, 0, 29, 12, 0, 0, 0}},
     };
     for (const auto& [text, moment] : acrossDays) {
         SYSTEMTIME time;
         EXPECT_TRUE(GpxFile::ParseTime(text, time) && time == moment) << text;
     }
-    SYSTEMTIME midnight;
-    EXPECT_TRUE(GpxFile::ParseTime("2024-03-05T24:00:00Z", midnight) && midnight.wHour == 24);
-    for (const char* text :
-         {"2025-13-05T07:04:09Z", "2025-03-05 07:04:09", "2025-03-05T07:60:00Z", "2025-03-05T25:00:00Z",
-          "67560-3-5T7:4:9Z", "2025-03-05T07:04:09+01", "2025-03-05T07:04:09+1:00", "2025-03-05T07:04:09+14:30",
-          "2025-03-05T07:04:09+01:00x", "2025-03-05T07:04:09-", "0001-01-01T00:30:00+01:00"}) {
+    for (const char* text : {"2025-13-05T07:04:09Z",
+                             "2025-03-05 07:04:09",
+                             "2025-03-05T07:60:00Z",
+                             "2025-03-05T25:00:00Z",
+                             "67560-3-5T7:4:9Z",
+                             "2025-03-05T07:04:09+01",
+                             "2025-03-05T07:04:09+1:00",
+                             "2025-03-05T07:04:09+14:30",
+                             "2025-03-05T07:04:09+01:00x",
+                             "2025-03-05T07:04:09-",
+                             "0001-01-01T00:30:00+01:00",
+                             "2024-02-30T07:04:09Z",
+                             "2023-02-29T07:04:09Z",
+                             "2024-04-31T07:04:09Z",
+                             "2024-03-05T24:30:00Z",
+                             "2024-03-05T24:00:00.5Z",
+                             "2024-03-05T07:04Z",
+                             "2024-03-05TZ",
+                             "2024-03-05T07:04:09ZJUNK",
+                             "2024-03-05T07:04:09.Z",
+                             "2024-03-05T07:04:09 Z",
+                             "2024-03-05T+7:04:09Z",
+                             ""}) {
         SYSTEMTIME time = expected;
         EXPECT_TRUE(!GpxFile::ParseTime(text, time) && time == expected) << text;
     }
