@@ -113,6 +113,10 @@ TEST_F(Users, ADamagedFileNeverBecomesAFreshAdministrator) {
     users.Create("kim", "", {{"DvrClip", false}});
     const CString sound = data.ReadConfig("users.json");
     const CString protectedKey = sound.Mid(sound.Find("@"), sound.Find("\"", sound.Find("@")) - sound.Find("@"));
+    // The administrator's entry, up to the next user's.
+    const int administratorStart = sound.Find("{", sound.Find("["));
+    const CString administrator =
+        sound.Mid(administratorStart, sound.Find("{", administratorStart + 1) - administratorStart);
 
     for (const auto& [from, to] : std::vector<std::pair<CString, CString>>{
              {sound, ""},
@@ -123,6 +127,7 @@ TEST_F(Users, ADamagedFileNeverBecomesAFreshAdministrator) {
              {R"("admin")", R"("other")"},
              {R"("administrator" : false)", R"("administrator" : true)"},
              {R"("granted" : 0)", R"("granted" : 1)"},
+             {administrator, ""},
          }) {
         CString text = sound;
         ASSERT_EQ(text.Replace(from, to), 1);

@@ -107,7 +107,9 @@ std::vector<CDataUserPermission> ParseUsers(const std::string& text, bool& isKey
         Require(FindByName(users, user.GetUserNameA()) == users.end(), "a name is taken");
         users.push_back(user);
     }
-    Require(!users.empty(), "it holds no user");
+    Require(std::any_of(users.begin(), users.end(),
+                        [](const auto& user) { return user.GetPermissionType() == kUserAdministrator; }),
+            "no administrator is left in it");
     return users;
 }
 

@@ -34,9 +34,9 @@ public:
     bool Delete(const CString& name);
 
     /// Reads the table from the file that changes are written to from now on. False when it is damaged, holds a key
-    /// that cannot be unprotected or shows a role or rights other than those sealed with the key: the table is then
-    /// empty, so nobody can log in. A file of the older form, whose role and rights were not sealed, is written again
-    /// in the sealed form at once.
+    /// that cannot be unprotected, shows a role or rights other than those sealed with the key or holds no
+    /// administrator: the table is then empty, so nobody can log in. A file of the older form, whose role and rights
+    /// were not sealed, is written again in the sealed form at once.
     bool Read(const CString& path);
     bool IsDamaged() const { return m_table.empty(); }
 
