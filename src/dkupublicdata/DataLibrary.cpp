@@ -52,16 +52,30 @@ void MakePrivate(const CString& folder) {
     }
 }
 
-/// A process that died while it replaced a file left the temporary beside the file: in the folder or, down to `depth`
-/// levels, in a folder below it (a user's, a cloud server's users', "ostrel").
-void RemoveInterruptedWrites(const CString& folder, int depth) {
+/// Takes group's and others' access away from a file that an older version or another program left open to them. The
+/// file's owner keeps what they had, so a file made read-only stays so. A link is not followed.
+void MakeFilePrivate(const CString& path, std::filesystem::perms permissions) {
+    using std::filesystem::perms;
+    if ((permissions & (perms::group_all | perms::others_all)) != perms::none) {
+        fchmodat(AT_FDCWD, path.GetString(), static_cast<mode_t>(permissions & perms::owner_all), AT_SYMLINK_NOFOLLOW);
+    }
+}
+
+/// The client's files in the folder and, down to `depth` levels, in a folder below it (a user's, a cloud server's
+/// users', "ostrel"): a process that died while it replaced a file left the temporary beside the file, which goes, and
+/// every other file is made private. Links are left as they are.
+void TidyFiles(const CString& folder, int depth) {
     for (const CString& name : CFile::ListFolder(folder)) {
         std::error_code error;
-        const std::filesystem::file_type type = std::filesystem::symlink_status((folder + name).Str(), error).type();
-        if (type == std::filesystem::file_type::regular && IsUnfinishedFileName(name)) {
-            CFile::Remove(folder + name);
-        } else if (type == std::filesystem::file_type::directory && depth > 0) {
-            RemoveInterruptedWrites(folder + name + "/", depth - 1);
+        const std::filesystem::file_status status = std::filesystem::symlink_status((folder + name).Str(), error);
+        if (status.type() == std::filesystem::file_type::regular) {
+            if (IsUnfinishedFileName(name)) {
+                CFile::Remove(folder + name);
+            } else {
+                MakeFilePrivate(folder + name, status.permissions());
+            }
+        } else if (status.type() == std::filesystem::file_type::directory && depth > 0) {
+            TidyFiles(folder + name + "/", depth - 1);
         }
     }
 }
@@ -98,8 +112,8 @@ EOpenResult OpenDataLibrary(const SDataFolders& folders) {
         for (const CString& folder : {config, secret}) {
             MakePrivate(folder);
         }
-        RemoveInterruptedWrites(config, kFolderDepth);
-        RemoveInterruptedWrites(secret, 0);
+        TidyFiles(config, kFolderDepth);
+        TidyFiles(secret, 0);
         CDataEnvironment::GetData()->SetFolders(config, secret);
         ReadEverything();
     }

@@ -124,6 +124,46 @@ TEST_F(DataFolder, AtStartTheTemporariesOfKilledSavesGoFromEveryFolderOfTheClien
     EXPECT_TRUE(CFile::Exists(elsewhere.Path(".saving-12")));
 }
 
+TEST_F(DataFolder, AtStartEveryFileOfTheClientIsClosedToOthersAndNothingOutside) {
+    namespace fs = std::filesystem;
+    struct SCase {
+        const char* name;
+        fs::perms before;
+        fs::perms after;
+    };
+    const SCase files[] = {
+        {"config/store.db", fs::perms(0644), fs::perms(0600)},
+        {"config/notes.txt", fs::perms(0644), fs::perms(0600)},
+        {"config/kim/alarms.json", fs::perms(0660), fs::perms(0600)},
+        {"config/kim/read-only", fs::perms(0444), fs::perms(0400)},
+        {"config/@cloud%2Eexample/kim/alarms.json", fs::perms(0604), fs::perms(0600)},
+        {"secret/notes.txt", fs::perms(0640), fs::perms(0600)},
+        {"config/kim/deeper/still/notes.txt", fs::perms(0644), fs::perms(0644)},
+        {"secret/kept/notes.txt", fs::perms(0644), fs::perms(0644)},
+    };
+    for (const SCase& file : files) {
+        const fs::path path = (data.Root() + "/" + file.name).Str();
+        fs::create_directories(path.parent_path());
+        if (!fs::exists(path)) {
+            ASSERT_TRUE(CFile::Replace(path.string(), "bytes"));
+        }
+        fs::permissions(path, file.before);
+    }
+    TemporaryFolder elsewhere;
+    const fs::path outside = elsewhere.Write("outside.txt", "not the client's").Str();
+    fs::permissions(outside, fs::perms(0644));
+    fs::create_symlink(outside, data.ConfigPath("kim/linked.txt").Str());
+    fs::create_directory_symlink(elsewhere.Path().Str(), data.ConfigPath("linked").Str());
+
+    data.Restart();
+    EXPECT_THAT(GetDamagedFiles(), ::testing::IsEmpty());
+    for (const SCase& file : files) {
+        EXPECT_EQ(fs::status((data.Root() + "/" + file.name).Str()).permissions(), file.after) << file.name;
+    }
+    EXPECT_EQ(fs::status(outside).permissions(), fs::perms(0644));
+    EXPECT_TRUE(fs::is_symlink(data.ConfigPath("kim/linked.txt").Str()));
+}
+
 TEST_F(DataFolder, ASecondProcessIsRefusedAndCanWriteNothing) {
     SavingProcess first(data.Root());
     EXPECT_EQ(OpenDataLibrary(SDataFolders::Under(data.Root())), EOpenResult::kInUse);
