@@ -23,6 +23,19 @@ protected:
     static Script Answering(QDialogButtonBox::StandardButton answer) {
         return [=](Ui& box) { box.Root()->findChild<QDialogButtonBox*>()->button(answer)->click(); };
     }
+
+    /// Adds "Bus 7" with the recorder "D7" and returns the message that tells how it failed to be saved.
+    static CString AddRecorderThatIsNotSaved(ShownHost& host) {
+        CString message;
+        // The recorder is written in the background, which tells of the failure soon after.
+        RunWindows(
+            [&] {
+                host.Choose("Host_AddRecorder");
+                WaitUntil([&] { return !message.IsEmpty(); });
+            },
+            {Filling("Bus 7", "D7"), ReadMessage(message)});
+        return message;
+    }
 };
 
 TEST_F(MainWindow, WithoutSampleDataStartsEmptyAndKeepsWhatIsAddedAndEdited) {
@@ -70,15 +83,7 @@ TEST_F(MainWindow, SavesAChangeThatIsAnnouncedOutsideACommand) {
 TEST_F(MainWindow, SaysWhenASaveFailsAndDoesNotQuitOverItUnasked) {
     ShownHost host(EHostData::kReal);
     system.diskFull = true;
-    CString message;
-    // The recorder is written in the background, which tells of the failure soon after.
-    RunWindows(
-        [&] {
-            host.Choose("Host_AddRecorder");
-            WaitUntil([&] { return !message.IsEmpty(); });
-        },
-        {Filling("Bus 7", "D7"), ReadMessage(message)});
-    EXPECT_THAT(message.Str(), HasSubstr(Text("Sys_OperationFaild").Str()));
+    EXPECT_THAT(AddRecorderThatIsNotSaved(host).Str(), HasSubstr(Text("Sys_OperationFaild").Str()));
     EXPECT_TRUE(host.IsVisible("Unsaved"));
 
     host.Choose("Host_Quit", Answering(QDialogButtonBox::Cancel));
@@ -90,6 +95,23 @@ TEST_F(MainWindow, SaysWhenASaveFailsAndDoesNotQuitOverItUnasked) {
     system.diskFull = false;
     host.Choose("Host_Quit");
     EXPECT_THAT(data.ReadStore(), HasSubstr("Bus 7"));
+}
+
+TEST_F(MainWindow, OnADamagedStoreAsksBeforeQuittingOnlyOnceSomethingHasChanged) {
+    data.WriteConfig(CKuDataInfo::kFileName, "not a database");
+    data.Restart();
+    ShownHost host(EHostData::kReal);
+    host.Choose("Host_Quit");
+    EXPECT_FALSE(host.IsOpen());
+
+    host.Root()->show();
+    AddRecorderThatIsNotSaved(host);
+    host.Choose("Host_Quit", Answering(QDialogButtonBox::Cancel));
+    EXPECT_TRUE(host.IsOpen());
+    host.Choose("Host_Quit", Answering(QDialogButtonBox::Discard));
+    EXPECT_FALSE(host.IsOpen());
+    EXPECT_EQ(data.ReadConfig(CKuDataInfo::kFileName), "not a database");
+    warnings.Take();
 }
 
 TEST_F(MainWindow, CanBeNeitherReadNorUsedNorClosedWhileLocked) {

@@ -150,6 +150,8 @@ bool CKuDataInfo::ReadData() {
     const bool recordsRead = !IsDamaged(path) && !IsDamaged(InConfigFolder(kImportedFileName));
     if (!recordsRead) {
         ClearRecords();
+        // Not a change: a damaged store has it too.
+        AddAutomaticGroup();
         database.reset();
     }
     tables.SetReading(false);
@@ -178,6 +180,11 @@ void CKuDataInfo::WriteDataInBackground() {
 
 CKuDataInfo::EWriteState CKuDataInfo::GetWriteState() {
     return m_tables->writer.GetState();
+}
+
+bool CKuDataInfo::HasUnsavedChanges() {
+    STables& tables = *m_tables;
+    return tables.needsAllRows || !tables.changes.IsEmpty() || tables.writer.HoldsRows();
 }
 
 bool CKuDataInfo::HandChanges() {

@@ -73,6 +73,10 @@ public:
     };
     /// How the writes have gone so far.
     EWriteState GetWriteState();
+    /// Whether there are changes that the database does not hold: changes not handed to the writer thread yet, or rows
+    /// that it is writing or could not write. There are none once a database has been read, sound or damaged; a store
+    /// without one has all its records to write.
+    bool HasUnsavedChanges();
 
     /// Null when nobody is logged in. After a cloud-server login it is an ordinary user who is not in `Users`.
     CDataUserPermission* GetCurrentUser();

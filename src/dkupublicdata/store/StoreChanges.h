@@ -13,6 +13,7 @@ class CStoreChanges {
 public:
     /// A record that is added or removed stays so however it is changed afterwards, until it is removed or added again.
     void Mark(int table, const CString& key, SRowChange::EKind kind) { m_marks.push_back({table, key, kind}); }
+    bool IsEmpty() const { return m_marks.empty(); }
     /// The rows of the marked records as they are now; a record that is not stored any more is removed. Throws
     /// `SCannotProtectKey`. The marks stay until `Clear`.
     std::vector<SRowChange> MakeRows(CKuDataInfo& store) const;

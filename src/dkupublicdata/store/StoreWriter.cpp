@@ -66,6 +66,12 @@ CKuDataInfo::EWriteState CStoreWriter::GetState() {
     return m_isBusy ? EWriteState::kWriting : IsEverythingWritten() ? EWriteState::kWritten : EWriteState::kFailed;
 }
 
+bool CStoreWriter::HoldsRows() {
+    const std::lock_guard lock(m_mutex);
+    // The rows that the thread holds are the owner's to look at while it is idle.
+    return m_isBusy || !m_pending.empty();
+}
+
 void CStoreWriter::Merge(Rows& rows, SRowChange row, bool dropsRemovals) {
     using EKind = SRowChange::EKind;
     // A database that is still to be made needs no row for a removal.

@@ -38,6 +38,8 @@ public:
     void Fail();
     /// Whether the thread is still writing, and else whether everything handed over has been written.
     CKuDataInfo::EWriteState GetState();
+    /// Whether rows that were handed over are not in the database yet: the thread is writing, or their write failed.
+    bool HoldsRows();
 
 private:
     using Rows = std::map<std::pair<int, CString>, SRowChange>;

@@ -92,7 +92,7 @@ void CHost::SaveAnnouncedChanges() {
 
 bool CHost::RetryFailedSave() {
     m_writerWatch.stop();
-    return Store().WriteData();
+    return Store().WriteData() || !Store().HasUnsavedChanges();
 }
 
 void CHost::NotifyNodeSelected(const SFleetNode& node) {

@@ -41,7 +41,8 @@ public:
     void SaveStore();
     /// Saves at once what has been announced and not saved yet.
     void SaveAnnouncedChanges();
-    /// Writes what is still to be written and waits for it. True when the database now holds everything.
+    /// Writes what is still to be written and waits for it. True when no change is left unsaved, also when the
+    /// database cannot be written but nothing was changed.
     bool RetryFailedSave();
 
     void NotifyNodeSelected(const SFleetNode& node);
