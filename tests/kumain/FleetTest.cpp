@@ -13,7 +13,6 @@
 #include "pavlune/qt/Convert.h"
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 class FleetCommands : public UiTest {
 protected:
@@ -132,7 +131,8 @@ TEST_F(FleetCommands, TheFirstChannelGroupIsSavedThoughItsChannelsAreCancelled) 
     ShownHost host;
     host.Select(kNodeVehicle, kSampleBus);
     RunWindows([&] { host.Choose("FleetMenu_Assign"); }, {Naming("Ramps"), [](Ui& ui) { ui.Click("Cancel"); }});
-    EXPECT_THAT(data.ReadStore(), HasSubstr("Ramps"));
+    // It is written in the background.
+    WaitUntil([&] { return data.ReadStore().find("Ramps") != std::string::npos; });
 }
 
 TEST_F(FleetCommands, RenamingKeepsTheKeyAndRefusesABlankName) {
