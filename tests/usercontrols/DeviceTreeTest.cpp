@@ -1,5 +1,7 @@
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QScrollBar>
+#include <QTest>
 #include <QTreeView>
 
 #include "DKuPublicView/IUserTreeSelect.h"
@@ -132,6 +134,110 @@ TEST_F(DeviceTree, OpensADeviceThatWasDeletedSinceTheLastRefresh) {
         ui.Expand("Fleet", "Bus");
         ui.Expand("Fleet", "Rear");
         EXPECT_TRUE(tree.SelectNode(kNodeChannel, "Rear_3"));
+    });
+}
+
+TEST_F(DeviceTree, FollowsEachNoticeOnItsOwnRowsAndKeepsWhatIsOpenedTickedAndSelected) {
+    ShowTree(0, kNodeDevice, [&](Ui& ui, IUserTreeSelect& tree) {
+        int resets = 0;
+        QObject::connect(View(ui).model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+        const auto announce = [&](EKuDataType type, const CString& key) {
+            Store().DataChange(type, kCmdModify, key);
+            tree.Follow(type, key);
+        };
+        tree.SetCheckedDevices({"Rear"});
+        ui.Expand("Fleet", "Bus");
+        ui.ClickRow("Fleet", "Tram");
+        Events();
+
+        AddDevice("Spare", AddVehicle("Coach", Store().Groups().GetData(CString("City"))));
+        announce(kDataVehicle, "Coach");
+        announce(kDataDevice, "Spare");
+        SDataCarInfo& bus = *Store().Vehicles().GetData(CString("Bus"));
+        bus.pParent = Store().Groups().GetData(CString("Empty"));
+        bus.strName = "Night bus";
+        announce(kDataVehicle, "Bus");
+        EXPECT_THAT(ui.Rows("Fleet"),
+                    ElementsAre("City (2)", "Depot (1)", "Tram", "Coach", "Empty (1)", "Night bus", "Front_A", "Rear"));
+        EXPECT_THAT(ui.TickedRows("Fleet"), ElementsAre("Rear"));
+        EXPECT_EQ(Selected(tree), "1:Tram");
+
+        Store().Devices().DeleteData("Cab");
+        Store().Vehicles().DeleteData("Tram");
+        tree.Follow(kDataDevice, "Cab");
+        tree.Follow(kDataVehicle, "Tram");
+        EXPECT_EQ(Selected(tree), "-1:");
+        // The store hands what the group held to the top level.
+        Store().Groups().DeleteData("City");
+        tree.Follow(kDataGroup, "City");
+        Store().Vehicles().GetData(CString("Coach"))->pParent = Store().Groups().GetData(CString(kGroupAutoKey));
+        announce(kDataVehicle, "Coach");
+        EXPECT_THAT(ui.Rows("Fleet"),
+                    ElementsAre("Depot (0)", "Empty (1)", "Night bus", "Front_A", "Rear", "Ungrouped (1)", "Coach"));
+        EXPECT_THAT(Checked(tree), ElementsAre("Rear"));
+        EXPECT_EQ(resets, 0);
+        EXPECT_THAT(Events(), IsEmpty());
+    });
+}
+
+TEST_F(DeviceTree, GivesItsViewTheTopRowsAsItScrollsToThem) {
+    constexpr int kVehicles = 2000;
+    for (int number = 0; number < kVehicles; ++number) {
+        AddVehicle(FormatText("Coach %04d", number));
+    }
+    ShowTree(1, kNodeChannel, [&](Ui& ui, IUserTreeSelect& tree) {
+        QTreeView& view = View(ui);
+        const int shown = view.model()->rowCount({});
+        EXPECT_LT(shown, kVehicles);
+        tree.Refresh();
+        EXPECT_EQ(view.model()->rowCount({}), shown);
+        Store().Vehicles().DeleteData("Coach 1999");
+        tree.Follow(kDataVehicle, "Coach 1999");
+        EXPECT_TRUE(tree.SelectNode(kNodeVehicle, "Coach 1998"));
+        EXPECT_EQ(ui.SelectedRow("Fleet"), "Coach 1998");
+        EXPECT_FALSE(tree.SelectNode(kNodeVehicle, "Coach 1999"));
+
+        view.scrollToTop();
+        tree.Refresh();
+        for (int before = -1; before != view.model()->rowCount({});) {
+            before = view.model()->rowCount({});
+            view.scrollToBottom();
+            ProcessEvents();
+        }
+        // The two groups, and the vehicles but the one deleted.
+        EXPECT_EQ(view.model()->rowCount({}), kVehicles + 1);
+        EXPECT_EQ(ui.Rows("Fleet").back(), "Coach 1998");
+    });
+}
+
+TEST_F(DeviceTree, TypingFindsTheNextShownRowThatBeginsSoWrappingRound) {
+    AddVehicle("Trolley", Store().Groups().GetData(CString("Empty")));
+    ShowTree(1, kNodeChannel, [&](Ui& ui, IUserTreeSelect&) {
+        QTreeView& view = View(ui);
+        view.setFocus();
+        const auto type = [&](const char* keys) {
+            QTest::keyClicks(&view, keys);
+            return ui.SelectedRow("Fleet");
+        };
+        const int kUsualInterval = QApplication::keyboardInputInterval();
+        QApplication::setKeyboardInputInterval(60'000);
+        EXPECT_EQ(type("tro"), "Trolley");
+        view.keyboardSearch({});
+        EXPECT_EQ(type("t"), "Trolley");
+        EXPECT_EQ(type("t"), "Tram");
+        EXPECT_EQ(type("t"), "Trolley");
+        // Each key after a pause starts a search of its own, from the row after the current one.
+        QApplication::setKeyboardInputInterval(1);
+        const auto typeAfterPause = [&](const char* key) {
+            QTest::qWait(5);
+            return type(key);
+        };
+        EXPECT_EQ(typeAfterPause("b"), "Bus");
+        EXPECT_EQ(typeAfterPause("d"), "Depot (1)");
+        EXPECT_EQ(typeAfterPause("f"), "Depot (1)");
+        ui.Expand("Fleet", "Bus");
+        EXPECT_EQ(typeAfterPause("f"), "Front_A");
+        QApplication::setKeyboardInputInterval(kUsualInterval);
     });
 }
 

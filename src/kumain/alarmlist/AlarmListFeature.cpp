@@ -65,7 +65,7 @@ public:
             Fill();
         }
     }
-    void OnStoreChanged() override { Fill(); }
+    void OnStoreChanged(const StoreChanges& /*changes*/) override { Fill(); }
     void OnSettingsChanged() override { Fill(); }
 
 private:

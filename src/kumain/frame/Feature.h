@@ -3,10 +3,19 @@
 #include <memory>
 #include <vector>
 
+#include "dkupublicdata/records/Subjects.h"
 #include "kumain/frame/FleetNode.h"
 
 class CHost;
 class CMainWindow;
+
+/// A notice of the store: what happened to which record.
+struct SStoreChange {
+    EKuDataType type;
+    EKuDataCmdType cmd;
+    CString key;
+};
+using StoreChanges = std::vector<SStoreChange>;
 
 /// The order of the features' pages and commands, and of every call to them.
 enum class EFeatureOrder {
@@ -37,8 +46,9 @@ public:
     virtual void AddTo(CMainWindow& /*window*/) {}
 
     virtual void OnNodeSelected(const SFleetNode& /*node*/) {}
-    /// Records have come, gone or changed. Several changes may be reported as one.
-    virtual void OnStoreChanged() {}
+    /// Records have come, gone or changed: the notices since the last call, in their order, which are none when a
+    /// window changed the store without naming the records.
+    virtual void OnStoreChanged(const StoreChanges& /*changes*/) {}
     /// The configuration has been saved.
     virtual void OnSettingsChanged() {}
 

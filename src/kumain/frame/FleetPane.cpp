@@ -59,11 +59,22 @@ void CFleetPane::SelectNode(const SFleetNode& node) {
     }
 }
 
-void CFleetPane::Refresh() {
-    if (m_tree) {
+void CFleetPane::Follow(const StoreChanges& changes) {
+    if (m_tree && changes.empty()) {
         m_tree->Refresh();
     }
+    for (const SStoreChange& change : m_tree ? changes : StoreChanges()) {
+        m_tree->Follow(change.type, change.key);
+    }
     ShowCount();
+}
+
+CStringArray CFleetPane::ListDevices(const SFleetNode& node, int count) const {
+    CStringArray keys;
+    if (m_tree) {
+        m_tree->ListDevices(node.kind, node.key, count, keys);
+    }
+    return keys;
 }
 
 int CFleetPane::OnEvent(IThemeEvent* event) {

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "kumain/frame/FleetNode.h"
+#include "kumain/frame/Feature.h"
 #include "properties/IThemeEvent.h"
 
 class CPanelHost;
@@ -20,8 +20,10 @@ public:
 
     SFleetNode GetSelectedNode() const;
     void SelectNode(const SFleetNode& node);
-    /// Shows the store as it is now.
-    void Refresh();
+    /// Shows the store as it is now, after these notices; with none, the tree reads the store again.
+    void Follow(const StoreChanges& changes);
+    /// See `CMainWindow::ListDevices`.
+    CStringArray ListDevices(const SFleetNode& node, int count) const;
 
 private:
     int OnEvent(IThemeEvent* event) override;

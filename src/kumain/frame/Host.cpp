@@ -52,7 +52,8 @@ CMainWindow& CHost::CreateWindow() {
     return *m_window;
 }
 
-int CHost::DataChange(EKuDataType, EKuDataCmdType, CString) {
+int CHost::DataChange(EKuDataType type, EKuDataCmdType cmd, CString key) {
+    m_changes.push_back({type, cmd, std::move(key)});
     m_saveTimer.start();
     return 1;
 }
@@ -61,10 +62,11 @@ void CHost::SaveStore() {
     m_saveTimer.stop();
     Store().WriteDataInBackground();
     m_writerWatch.start();
+    const StoreChanges changes = std::exchange(m_changes, {});
     if (m_window) {
-        m_window->ShowStore();
+        m_window->ShowStore(changes);
         for (const auto& feature : m_features) {
-            feature->OnStoreChanged();
+            feature->OnStoreChanged(changes);
         }
     }
 }

@@ -36,8 +36,9 @@ public:
         return nullptr;
     }
 
-    /// Has the store written in the background and the tree and the features follow it. Call it after a window that
-    /// changes the store without announcing it. When the write fails, the user is told, and the next one tries again.
+    /// Has the store written in the background and the tree and the features follow it: the announced changes, or
+    /// with none the whole store. Call it after a window that changes the store without announcing it. When the write
+    /// fails, the user is told, and the next one tries again.
     void SaveStore();
     /// Saves at once what has been announced and not saved yet.
     void SaveAnnouncedChanges();
@@ -64,6 +65,8 @@ private:
     CKuNetDevice m_recorders;
     /// Runs while announced changes wait, so that a burst of them is saved once.
     QTimer m_saveTimer;
+    /// Those announced since the last save.
+    StoreChanges m_changes;
     /// Runs while the store is being written.
     QTimer m_writerWatch;
     std::vector<std::unique_ptr<CFeature>> m_features;

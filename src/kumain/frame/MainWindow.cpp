@@ -159,8 +159,12 @@ void CMainWindow::Run() {
     m_runLoop = nullptr;
 }
 
-void CMainWindow::ShowStore() {
-    m_fleet->Refresh();
+CStringArray CMainWindow::ListDevices(const SFleetNode& node, int count) const {
+    return m_fleet->ListDevices(node, count);
+}
+
+void CMainWindow::ShowStore(const StoreChanges& changes) {
+    m_fleet->Follow(changes);
     UpdateCommands();
 }
 

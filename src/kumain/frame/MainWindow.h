@@ -5,7 +5,7 @@
 
 #include <QMainWindow>
 
-#include "kumain/frame/FleetNode.h"
+#include "kumain/frame/Feature.h"
 
 class CFleetPane;
 class CHost;
@@ -58,8 +58,11 @@ public:
     void Complete();
     /// For the host: shows the window and returns when it has been closed.
     void Run();
+    /// The keys of the first devices at or below the node in the fleet tree's order; for no node, of the whole fleet.
+    CStringArray ListDevices(const SFleetNode& node, int count) const;
+
     /// For the host: the store has changed.
-    void ShowStore();
+    void ShowStore(const StoreChanges& changes);
     /// For the host: whether the last change has been saved.
     void ShowSaved(bool isSaved);
 

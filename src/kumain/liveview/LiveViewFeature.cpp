@@ -12,12 +12,18 @@ public:
     using CFeature::CFeature;
 
     void AddTo(CMainWindow& window) override {
+        m_model.listDevices = [&window](const SFleetNode& node, int count) { return window.ListDevices(node, count); };
         m_page = new CLiveViewPage(m_model);
         window.AddPage("Live_Title", m_page);
     }
 
     void OnNodeSelected(const SFleetNode& node) override { m_page->ShowNode(node); }
-    void OnStoreChanged() override { m_page->ShowNode(Host().Window().GetSelectedNode()); }
+    void OnStoreChanged(const StoreChanges& changes) override {
+        const SFleetNode selected = Host().Window().GetSelectedNode();
+        if (selected != m_page->GetNode() || changes.empty() || m_model.IsTouchedBy(selected, changes)) {
+            m_page->ShowNode(selected);
+        }
+    }
     void OnSettingsChanged() override { m_page->ApplySettings(); }
 
     IThemeElement* FindTabElement(CString name) override {

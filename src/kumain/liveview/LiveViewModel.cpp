@@ -8,21 +8,30 @@
 namespace {
 
 /// Stops at the end of the device that brings the list up to `wanted`.
-std::vector<SLiveChannel> ListChannels(const SFleetNode& node, int wanted) {
+std::vector<SLiveChannel> ListChannels(const CStringArray& deviceKeys, int wanted) {
     std::vector<SLiveChannel> channels;
-    for (const SDataDeviceInfo* device : CKuDataInfo::GetData()->Devices()) {
+    for (const CString& key : deviceKeys) {
+        const SDataDeviceInfo* device = CKuDataInfo::GetData()->Devices().GetData(key);
         if (std::ssize(channels) >= wanted) {
             break;
         }
-        if (node.kind == kNodeNone || node.Covers(device->strSid)) {
-            for (int index = 0; index < device->nChannelCount; ++index) {
-                channels.push_back(
-                    {MakeChannelKey(device->strSid, index),
-                     CDataDeviceInfo::GetName(device) + " · " + CDataDeviceInfo::GetChannelName(device, index)});
-            }
+        for (int index = 0; device && index < device->nChannelCount; ++index) {
+            channels.push_back(
+                {MakeChannelKey(device->strSid, index),
+                 CDataDeviceInfo::GetName(device) + " · " + CDataDeviceInfo::GetChannelName(device, index)});
         }
     }
     return channels;
+}
+
+/// The device that a notice concerns, if any: a device's or a channel's, or a vehicle's own.
+const SDataDeviceInfo* DeviceOf(const SStoreChange& change) {
+    CKuDataInfo& store = *CKuDataInfo::GetData();
+    if (change.type == kDataVehicle) {
+        const SDataCarInfo* vehicle = store.Vehicles().GetData(change.key);
+        return vehicle ? vehicle->pDevice : nullptr;
+    }
+    return store.Devices().GetData(change.type == kDataChannel ? DeviceKeyOfChannel(change.key) : change.key);
 }
 
 }  // namespace
@@ -52,8 +61,31 @@ int CLiveViewModel::SetVideoColor(int channel, const SVideoColor* color) {
     return 1;
 }
 
+bool CLiveViewModel::IsTouchedBy(const SFleetNode& node, const StoreChanges& changes) const {
+    const auto isShown = [this](const CString& deviceKey) {
+        return std::ranges::any_of(
+            m_channels, [&](const SLiveChannel& channel) { return DeviceKeyOfChannel(channel.key) == deviceKey; });
+    };
+    return std::ranges::any_of(changes, [&](const SStoreChange& change) {
+        // The vehicles that a group hands on are announced on their own.
+        if (change.type == kDataGroup) {
+            return node.kind == kNodeGroup && node.key == change.key;
+        }
+        if (change.type == kDataVehicle && node.kind == kNodeVehicle && node.key == change.key) {
+            return true;
+        }
+        if (change.type != kDataVehicle &&
+            isShown(change.type == kDataChannel ? DeviceKeyOfChannel(change.key) : change.key)) {
+            return true;
+        }
+        // A device that comes into the node's part of the fleet.
+        const SDataDeviceInfo* device = DeviceOf(change);
+        return device && (isShown(device->strSid) || node.kind == kNodeNone || node.Covers(device->strSid));
+    });
+}
+
 void CLiveViewModel::Open(const SFleetNode& node, int windowCount) {
-    std::vector<SLiveChannel> channels = ListChannels(node, windowCount);
+    std::vector<SLiveChannel> channels = ListChannels(listDevices(node, windowCount), windowCount);
     const auto own = std::ranges::find(channels, node.key, &SLiveChannel::key);
     const int position =
         node.kind == kNodeChannel && own != channels.end() ? static_cast<int>(own - channels.begin()) : 0;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "kumain/frame/FleetNode.h"
+#include "kumain/frame/Feature.h"
 #include "kumain/liveview/Cameras.h"
 
 struct SLiveChannel {
@@ -24,11 +24,18 @@ public:
     int SetVideoColor(int channel, const SVideoColor* color) override;
 
     void SetLayouts(std::vector<SMultiScreenInfo> layouts) { m_layouts = std::move(layouts); }
+    /// Gives the keys of the first `count` devices at or below a node, in the order of the windows; for no node, those
+    /// of the whole fleet. At first none.
+    std::function<CStringArray(const SFleetNode& node, int count)> listDevices = [](const SFleetNode&, int) {
+        return CStringArray();
+    };
     /// Fills that many windows with the channels at and below the node, or with the fleet's first when there is no
     /// node. A channel's node is brought into view and selected.
     void Open(const SFleetNode& node, int windowCount);
     void CloseAll() { Show({}, 0); }
 
+    /// Whether what `Open` showed for the node would change with these notices of the store.
+    bool IsTouchedBy(const SFleetNode& node, const StoreChanges& changes) const;
     /// Null for a window that shows none.
     const SLiveChannel* GetChannel(int window) const;
     const ICameras* GetCameras() const { return m_cameras.get(); }

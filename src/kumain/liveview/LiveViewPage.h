@@ -20,6 +20,7 @@ public:
     /// The video windows as an `IUserLiveViewMain`.
     IThemeElement* GetElement() const;
     void ShowNode(const SFleetNode& node);
+    const SFleetNode& GetNode() const { return m_node; }
     /// Follows the monitors' layouts in the settings, if they have changed.
     void ApplySettings();
 

@@ -46,6 +46,6 @@ void CPlaybackFeature::OnNodeSelected(const SFleetNode& node) {
     }
 }
 
-void CPlaybackFeature::OnStoreChanged() {
+void CPlaybackFeature::OnStoreChanged(const StoreChanges& /*changes*/) {
     Page().FollowStore();
 }

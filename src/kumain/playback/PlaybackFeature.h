@@ -14,7 +14,7 @@ public:
 
     void AddTo(CMainWindow& window) override;
     void OnNodeSelected(const SFleetNode& node) override;
-    void OnStoreChanged() override;
+    void OnStoreChanged(const StoreChanges& changes) override;
 
 private:
     CPlaybackPage* m_page = nullptr;

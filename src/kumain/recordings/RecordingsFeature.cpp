@@ -38,7 +38,7 @@ public:
     }
 
     void OnNodeSelected(const SFleetNode&) override { FollowSelection(); }
-    void OnStoreChanged() override { FollowSelection(); }
+    void OnStoreChanged(const StoreChanges& /*changes*/) override { FollowSelection(); }
 
 private:
     CPlaybackPage& Playback() const { return Host().Find<CPlaybackFeature>()->Page(); }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory_resource>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "dkupublicdata/records/DataRecords.h"
+#include "dkupublicdata/records/Subjects.h"
 
 class CKuDataInfo;
 
@@ -13,32 +18,78 @@ struct SDeviceNode {
 
     EKuNodeKind kind = kNodeNone;
     CString key;
+    /// As the tree shows it, without counts.
     CString name;
+    /// Null for the root and for a node that stands nowhere, such as the empty automatic group.
     SDeviceNode* parent = nullptr;
     /// The position among the parent's children.
     int row = 0;
+    /// The record's place in the order of its table, or the channel's number: children of a kind stand in this order.
+    int order = 0;
     std::pmr::vector<SDeviceNode*> children;
     /// The channels of a device that have no node yet.
     int unreadChannels = 0;
+    /// Of the children, those that a view has been given; the view's business.
+    int shown = 0;
+    bool isOpen = false;
     /// These count the node itself and all below it.
     int vehicles = 0;
     int devices = 0;
     int checkedDevices = 0;
+    /// Where the node stands in the two lists of names that begin as its own does.
+    std::array<int, 2> initialSlots{-1, -1};
+};
+
+/// Told before and after each change of the nodes' places, so that a view can follow. Between the two calls the nodes
+/// are not to be read.
+class CDeviceNodesWatcher {
+public:
+    virtual ~CDeviceNodesWatcher() = default;
+    /// A node goes to `row` of `parent`; after it, it is `child`.
+    virtual void BeginInsert(SDeviceNode& parent, int row) = 0;
+    virtual void EndInsert(SDeviceNode& child) = 0;
+    virtual void BeginRemove(SDeviceNode& child) = 0;
+    virtual void EndRemove(SDeviceNode& parent, int row) = 0;
+    /// `row` counts the parent's children without `child`.
+    virtual void BeginMove(SDeviceNode& child, SDeviceNode& parent, int row) = 0;
+    virtual void EndMove(SDeviceNode& child) = 0;
+    /// Its name, its counts or its tick.
+    virtual void Changed(SDeviceNode& node) = 0;
 };
 
 /// A copy of the store's hierarchy, with a tick for each device. A record without a parent stands at the top level,
-/// and the automatic group is left out while it is empty. A node keeps its address.
+/// and the automatic group is left out while it is empty. Children stand groups first, then vehicles, (at the top level
+/// the automatic group,) then devices, each in the order of their table. A node keeps its address while it exists.
+/// Finding a node by key and following a notice cost the same in any fleet.
 class CDeviceNodes {
 public:
-    /// The store, which may be null, is read again only for the names of channels.
-    CDeviceNodes(CKuDataInfo* store, EKuNodeKind deepestKind);
+    /// The store, which may be null, is read again for the names of channels and in `Follow`. Groups start open when
+    /// `opensGroups`; the automatic group shows `automaticName`.
+    CDeviceNodes(CKuDataInfo* store, EKuNodeKind deepestKind, bool opensGroups, const CString& automaticName);
+    CDeviceNodes(const CDeviceNodes&) = delete;
+    CDeviceNodes& operator=(const CDeviceNodes&) = delete;
 
     /// Stands above the top level.
     SDeviceNode& Root() { return m_nodes.front(); }
     /// Makes the nodes of a device's channels when they are first asked for.
     const std::pmr::vector<SDeviceNode*>& ChildrenOf(SDeviceNode& node);
-    /// Null when there is none.
+    static int CountChildren(const SDeviceNode& node) {
+        return static_cast<int>(node.children.size()) + node.unreadChannels;
+    }
+    /// Null when the tree does not show it.
     SDeviceNode* Find(EKuNodeKind kind, const CString& key);
+
+    /// Shows the record of a store notice as the store holds it now: its node comes, goes, moves or changes, and the
+    /// nodes below a node that goes stand where the store has put their records.
+    void Follow(EKuDataType type, const CString& key, CDeviceNodesWatcher& watcher);
+
+    /// The first node from `from` on, in the order of the rows shown (those whose ancestors are all open), whose name
+    /// begins with `prefix`, the letters A to Z in either case; it wraps round to the top. Null when there is none.
+    /// It costs at most twice the smaller of the rows up to the match and the names that begin with the prefix's first
+    /// two letters.
+    SDeviceNode* FindShownName(SDeviceNode& from, std::string_view prefix);
+    /// The row shown after the node's, or the first row after the last. Null when there is no row.
+    SDeviceNode* NextShown(SDeviceNode& node);
 
     /// Ticks or clears every device in or below the node.
     static void SetChecked(SDeviceNode& node, bool checked);
@@ -53,10 +104,60 @@ public:
     }
 
 private:
-    SDeviceNode& Make(EKuNodeKind kind, const CString& key, const CString& name);
+    struct SKey {
+        EKuNodeKind kind;
+        std::string_view key;
+    };
+    struct SKeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const SKey& key) const noexcept;
+        std::size_t operator()(const SDeviceNode* node) const noexcept {
+            return (*this)({node->kind, node->key.Str()});
+        }
+    };
+    struct SKeyEqual {
+        using is_transparent = void;
+        static SKey Of(const SKey& key) { return key; }
+        static SKey Of(const SDeviceNode* node) { return {node->kind, node->key.Str()}; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const noexcept {
+            return Of(a).kind == Of(b).kind && Of(a).key == Of(b).key;
+        }
+    };
+
+    SDeviceNode& Make(EKuNodeKind kind, const CString& key, const CString& name, int order);
+    /// The node and all below it go for good.
+    void Free(SDeviceNode& node);
+    SDeviceNode* Lookup(EKuNodeKind kind, const CString& key);
+    void Index(SDeviceNode& node);
+    void Unindex(SDeviceNode& node);
+    std::vector<SDeviceNode*>& Initials(std::string_view name, int length);
+
+    // In DeviceNodeChanges.cpp.
+    SDeviceNode& Place(const SDataBaseInfo& record, EKuNodeKind kind, CDeviceNodesWatcher& watcher);
+    SDeviceNode& ParentFor(const SDataBaseInfo& record, CDeviceNodesWatcher& watcher);
+    void Remove(SDeviceNode& node, CDeviceNodesWatcher& watcher);
+    void FollowChannels(SDeviceNode& node, const SDataDeviceInfo& device, CDeviceNodesWatcher& watcher);
+    void Rename(SDeviceNode& node, const CString& name, CDeviceNodesWatcher& watcher);
+    void Insert(SDeviceNode& node, SDeviceNode& parent, CDeviceNodesWatcher& watcher);
+    void Detach(SDeviceNode& node, CDeviceNodesWatcher& watcher);
+    void Move(SDeviceNode& node, SDeviceNode& parent, CDeviceNodesWatcher& watcher);
+    /// Shows the automatic group while it has children and only then.
+    void PlaceAutomatic(CDeviceNodesWatcher& watcher);
+    CString NameOf(const SDataBaseInfo& record, EKuNodeKind kind) const;
 
     CKuDataInfo* m_store;
-    /// Nodes come and go all together. Allocated one by one, those of a large fleet double the time to open the tree.
+    EKuNodeKind m_deepestKind;
+    bool m_opensGroups;
+    CString m_automaticName;
+    /// Allocated one by one, the nodes of a large fleet double the time to open the tree. Those that go are kept for
+    /// the next ones.
     std::pmr::monotonic_buffer_resource m_memory;
     std::pmr::deque<SDeviceNode> m_nodes{&m_memory};
+    std::vector<SDeviceNode*> m_free;
+    /// Groups, vehicles and devices.
+    std::unordered_set<SDeviceNode*, SKeyHash, SKeyEqual> m_byKey;
+    /// By the first letter, or the first two, of the name in lower case.
+    std::unordered_map<std::uint16_t, std::vector<SDeviceNode*>> m_byInitials;
+    SDeviceNode* m_automatic = nullptr;
 };

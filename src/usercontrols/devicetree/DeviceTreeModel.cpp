@@ -6,15 +6,23 @@
 
 namespace {
 
+/// About what a view shows at once, and what a row of the top level adds to it when it has been opened.
+constexpr int kRowsPerShowing = 256;
+
 QIcon ThemeIcon(const char* file) {
     return QIcon(ToQt(CThemeManager::GetThemeManger()->GetThemeFile(file)));
+}
+
+/// A device gives the view all its channels with its own row.
+int ShownCount(const SDeviceNode& node) {
+    return node.kind == kNodeDevice ? CDeviceNodes::CountChildren(node) : node.shown;
 }
 
 }  // namespace
 
 CDeviceTreeModel::CDeviceTreeModel(QObject* parent)
     : QAbstractItemModel(parent),
-      m_nodes(std::make_unique<CDeviceNodes>(nullptr, kNodeNone)),
+      m_nodes(std::make_unique<CDeviceNodes>(nullptr, kNodeNone, false, CString())),
       m_icons{ThemeIcon("ico/TreeGroup.png"), ThemeIcon("ico/TreeVehicle.png"), ThemeIcon("ico/TreeDevice.png"),
               ThemeIcon("ico/TreeChannel.png")} {}
 
@@ -23,7 +31,8 @@ void CDeviceTreeModel::Read(CKuDataInfo* store, const SDeviceTreeOptions& option
     m_options = options;
     // The old nodes go first, so that those of a large fleet are not held twice.
     m_nodes.reset();
-    m_nodes = std::make_unique<CDeviceNodes>(store, options.deepestKind);
+    m_nodes = std::make_unique<CDeviceNodes>(store, options.deepestKind, options.opensGroups,
+                                             GetThemeText("DeviceTree_AutomaticGroup"));
     endResetModel();
 }
 
@@ -35,9 +44,50 @@ QModelIndex CDeviceTreeModel::IndexOf(const SDeviceNode& node) const {
     return node.parent ? createIndex(node.row, 0, &node) : QModelIndex();
 }
 
+bool CDeviceTreeModel::ShowTopRows() {
+    SDeviceNode& root = m_nodes->Root();
+    int count = root.shown;
+    for (int rows = 0; count < std::ssize(root.children) && rows < kRowsPerShowing; ++count) {
+        const SDeviceNode& row = *root.children[count];
+        rows += 1 + (row.isOpen ? CDeviceNodes::CountChildren(row) : 0);
+    }
+    const bool isMore = count > root.shown;
+    ShowRows(root, count);
+    return isMore;
+}
+
+void CDeviceTreeModel::Reveal(SDeviceNode& node) {
+    if (node.parent) {
+        Reveal(*node.parent);
+        ShowRows(*node.parent, node.parent->parent ? CDeviceNodes::CountChildren(*node.parent) : node.row + 1);
+    }
+}
+
+void CDeviceTreeModel::ShowRows(SDeviceNode& node, int count) {
+    if (node.kind != kNodeDevice && count > node.shown) {
+        beginInsertRows(IndexOf(node), node.shown, count - 1);
+        for (int row = std::exchange(node.shown, count); row < count; ++row) {
+            ShowOpenRows(*node.children[row]);
+        }
+        endInsertRows();
+    }
+}
+
+void CDeviceTreeModel::ShowOpenRows(SDeviceNode& node) {
+    if (node.isOpen && node.kind != kNodeDevice) {
+        node.shown = static_cast<int>(node.children.size());
+        for (SDeviceNode* child : node.children) {
+            ShowOpenRows(*child);
+        }
+    }
+}
+
 QModelIndex CDeviceTreeModel::index(int row, int column, const QModelIndex& parent) const {
-    const std::pmr::vector<SDeviceNode*>& children = m_nodes->ChildrenOf(NodeAt(parent));
-    return column == 0 && row >= 0 && row < std::ssize(children) ? IndexOf(*children[row]) : QModelIndex();
+    SDeviceNode& node = NodeAt(parent);
+    if (column != 0 || row < 0 || row >= rowCount(parent)) {
+        return {};
+    }
+    return IndexOf(*m_nodes->ChildrenOf(node)[row]);
 }
 
 QModelIndex CDeviceTreeModel::parent(const QModelIndex& child) const {
@@ -45,8 +95,7 @@ QModelIndex CDeviceTreeModel::parent(const QModelIndex& child) const {
 }
 
 int CDeviceTreeModel::rowCount(const QModelIndex& parent) const {
-    const SDeviceNode& node = NodeAt(parent);
-    return static_cast<int>(node.children.size()) + node.unreadChannels;
+    return ShownCount(NodeAt(parent));
 }
 
 int CDeviceTreeModel::columnCount(const QModelIndex&) const {
@@ -54,7 +103,19 @@ int CDeviceTreeModel::columnCount(const QModelIndex&) const {
 }
 
 bool CDeviceTreeModel::hasChildren(const QModelIndex& parent) const {
-    return rowCount(parent) > 0;
+    return CDeviceNodes::CountChildren(NodeAt(parent)) > 0;
+}
+
+bool CDeviceTreeModel::canFetchMore(const QModelIndex& parent) const {
+    const SDeviceNode& node = NodeAt(parent);
+    return parent.isValid() && node.shown < CDeviceNodes::CountChildren(node) && node.kind != kNodeDevice;
+}
+
+void CDeviceTreeModel::fetchMore(const QModelIndex& parent) {
+    if (parent.isValid()) {
+        SDeviceNode& node = NodeAt(parent);
+        ShowRows(node, CDeviceNodes::CountChildren(node));
+    }
 }
 
 Qt::ItemFlags CDeviceTreeModel::flags(const QModelIndex& index) const {
@@ -66,11 +127,8 @@ Qt::ItemFlags CDeviceTreeModel::flags(const QModelIndex& index) const {
 }
 
 CString CDeviceTreeModel::TextOf(const SDeviceNode& node) const {
-    if (node.kind != kNodeGroup) {
-        return node.name;
-    }
-    const CString name = node.name == kGroupAutoKey ? GetThemeText("DeviceTree_AutomaticGroup") : node.name;
-    return m_options.showsCounts ? FormatText("%s (%d)", name, node.vehicles) : name;
+    return node.kind == kNodeGroup && m_options.showsCounts ? FormatText("%s (%d)", node.name, node.vehicles)
+                                                            : node.name;
 }
 
 QVariant CDeviceTreeModel::data(const QModelIndex& index, int role) const {
@@ -101,8 +159,8 @@ bool CDeviceTreeModel::setData(const QModelIndex& index, const QVariant& value, 
         emit dataChanged(first, last, {Qt::CheckStateRole});
     };
     // The view repaints every row for a change of several, so the rows further down need no notice of their own.
-    if (const std::pmr::vector<SDeviceNode*>& children = NodeAt(index).children; !children.empty()) {
-        announce(IndexOf(*children.front()), IndexOf(*children.back()));
+    if (const int shown = ShownCount(NodeAt(index)); shown > 0) {
+        announce(this->index(0, 0, index), this->index(shown - 1, 0, index));
     }
     for (QModelIndex row = index; row.isValid(); row = row.parent()) {
         announce(row, row);

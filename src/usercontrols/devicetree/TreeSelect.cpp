@@ -1,25 +1,23 @@
 #include <map>
-#include <unordered_set>
 
 #include <QScrollBar>
 
 #include "DKuPublicView/IUserTreeSelect.h"
 #include "pavlune/ThemeControlBase.h"
 #include "pavlune/qt/ElementPeer.h"
-#include "pavlune/qt/RowView.h"
 #include "registry/DVRObject.h"
-#include "usercontrols/devicetree/DeviceTreeModel.h"
+#include "usercontrols/devicetree/DeviceTreeView.h"
 
 namespace {
 
 /// The inner element, which raises the events.
 class CDeviceTreeElement final : public CDVRObject<CDeviceTreeElement, CThemeControlBase> {
 public:
-    CRowView<QTreeView>& View() const { return *m_view; }
+    CDeviceTreeView& View() const { return *m_view; }
 
 private:
-    CRowView<QTreeView>* m_view = CElementPeer::Attach(
-        *this, new CRowView<QTreeView>([this](int code, const QModelIndex&) { FireMouseEvent(code); }));
+    CDeviceTreeView* m_view = CElementPeer::Attach(
+        *this, new CDeviceTreeView([this](int code, const QModelIndex&) { FireMouseEvent(code); }));
 };
 
 class CUserTreeSelect final : public CDVRObject<CUserTreeSelect, CThemeControlContentBase>,
@@ -29,7 +27,7 @@ public:
         CElementPeer::Attach(*this, new QWidget)->setFocusProxy(&m_view);
         m_tree->SetName("Tree");
         SetContent(m_tree.Get());
-        m_view.setModel(&m_model);
+        m_view.SetModel(m_model);
         // A tick shows on the rows above and below its own.
         QObject::connect(&m_model, &QAbstractItemModel::dataChanged, m_view.viewport(), qOverload<>(&QWidget::update));
     }
@@ -45,6 +43,16 @@ public:
         Refresh();
     }
 
+    void Follow(EKuDataType type, const CString& key) override {
+        CString selectedKey;
+        const EKuNodeKind selectedKind = GetSelectedNode(selectedKey);
+        m_model.Follow(type, key);
+        // The view would select a neighbour of a row that goes.
+        if (selectedKind != kNodeNone && !m_model.Nodes().Find(selectedKind, selectedKey)) {
+            m_view.SelectRow({});
+        }
+    }
+
     EKuNodeKind GetSelectedNode(CString& key) override {
         const SDeviceNode& node = m_model.NodeAt(m_view.GetSelectedRow());
         key = node.key;
@@ -52,33 +60,38 @@ public:
     }
 
     bool SelectNode(EKuNodeKind kind, const CString& key) override {
-        const SDeviceNode* node = m_model.Nodes().Find(kind, key);
+        SDeviceNode* node = m_model.Nodes().Find(kind, key);
         if (!node) {
             return false;
         }
-        for (const SDeviceNode* above = node->parent; above->parent; above = above->parent) {
-            m_view.expand(m_model.IndexOf(*above));
-        }
+        Reveal(*node);
         m_view.SelectRow(m_model.IndexOf(*node));
         return true;
     }
 
     void GetCheckedDevices(CStringArray& keys) override {
         keys.clear();
-        CDeviceNodes::Walk(Root(), [&keys](const SDeviceNode& node) {
-            if (node.kind == kNodeDevice && node.checkedDevices > 0) {
-                keys.push_back(node.key);
-            }
-        });
+        ListChecked(Root(), keys);
+    }
+
+    void ListDevices(EKuNodeKind kind, const CString& key, int count, CStringArray& keys) override {
+        keys.clear();
+        SDeviceNode* node = kind == kNodeNone ? &Root() : m_model.Nodes().Find(kind, key);
+        if (node && node->kind == kNodeChannel) {
+            node = node->parent;
+        }
+        if (node) {
+            ListDevicesBelow(*node, count, keys);
+        }
     }
 
     int SetCheckedDevices(const CStringArray& keys) override {
-        const std::unordered_set<CString> wanted(keys.begin(), keys.end());
-        CDeviceNodes::Walk(Root(), [&wanted](SDeviceNode& node) {
-            if (node.kind == kNodeDevice) {
-                CDeviceNodes::SetChecked(node, wanted.contains(node.key));
+        CDeviceNodes::SetChecked(Root(), false);
+        for (const CString& key : keys) {
+            if (SDeviceNode* node = m_model.Nodes().Find(kNodeDevice, key)) {
+                CDeviceNodes::SetChecked(*node, true);
             }
-        });
+        }
         m_view.viewport()->update();
         return Root().checkedDevices;
     }
@@ -86,6 +99,7 @@ public:
     void Refresh() override {
         const Toggled toggled = FindToggledRows();
         const int scrolled = m_view.verticalScrollBar()->value();
+        const int shownTopRows = Root().shown;
         CStringArray checked;
         GetCheckedDevices(checked);
         CString selectedKey;
@@ -97,7 +111,11 @@ public:
         if (!checked.empty()) {
             SetCheckedDevices(checked);
         }
-        if (const SDeviceNode* node = m_model.Nodes().Find(selectedKind, selectedKey)) {
+        m_model.ShowTopRows();
+        while (Root().shown < shownTopRows && m_model.ShowTopRows()) {
+        }
+        if (SDeviceNode* node = m_model.Nodes().Find(selectedKind, selectedKey)) {
+            m_model.Reveal(*node);
             // Without this a closed row above the selected one would open.
             m_view.setAutoScroll(false);
             m_view.setCurrentIndex(m_model.IndexOf(*node));
@@ -111,7 +129,7 @@ public:
 
 private:
     /// The keys, by kind, of the rows that are not opened or closed as they were at first.
-    using Toggled = std::map<EKuNodeKind, std::unordered_set<CString>>;
+    using Toggled = std::map<EKuNodeKind, CStringArray>;
 
     int OnReadContent(IDVRStream* node) override {
         m_view.setAccessibleName(WidgetOf(this)->accessibleName());
@@ -124,23 +142,61 @@ private:
     Toggled FindToggledRows() const {
         Toggled toggled;
         CDeviceNodes::Walk(Root(), [&](const SDeviceNode& node) {
-            if (m_view.isExpanded(m_model.IndexOf(node)) != StartsOpened(node)) {
-                toggled[node.kind].insert(node.key);
+            if (node.parent && node.isOpen != StartsOpened(node)) {
+                toggled[node.kind].push_back(node.key);
             }
         });
         return toggled;
     }
 
-    void OpenRows(Toggled toggled) {
-        CDeviceNodes::Walk(Root(), [&](const SDeviceNode& node) {
-            if (StartsOpened(node) != toggled[node.kind].contains(node.key)) {
-                m_view.expand(m_model.IndexOf(node));
+    void OpenRows(const Toggled& toggled) {
+        for (const auto& [kind, keys] : toggled) {
+            for (const CString& key : keys) {
+                if (SDeviceNode* node = m_model.Nodes().Find(kind, key)) {
+                    node->isOpen = !StartsOpened(*node);
+                }
             }
-        });
+        }
+    }
+
+    /// Opens the rows above the node and gives the view the rows down to it.
+    void Reveal(SDeviceNode& node) {
+        for (SDeviceNode* above = node.parent; above && above->parent; above = above->parent) {
+            above->isOpen = true;
+        }
+        m_model.Reveal(node);
+        for (SDeviceNode* above = node.parent; above && above->parent; above = above->parent) {
+            m_view.expand(m_model.IndexOf(*above));
+        }
+    }
+
+    /// Stops when it has enough.
+    static void ListDevicesBelow(const SDeviceNode& node, int count, CStringArray& keys) {
+        if (node.kind == kNodeDevice) {
+            keys.push_back(node.key);
+        }
+        for (auto child = node.children.begin(); child != node.children.end() && std::ssize(keys) < count; ++child) {
+            if ((*child)->devices > 0) {
+                ListDevicesBelow(**child, count, keys);
+            }
+        }
+    }
+
+    /// Leaves out what has no tick.
+    static void ListChecked(const SDeviceNode& node, CStringArray& keys) {
+        if (node.checkedDevices == 0) {
+            return;
+        }
+        if (node.kind == kNodeDevice) {
+            keys.push_back(node.key);
+        }
+        for (const SDeviceNode* child : node.children) {
+            ListChecked(*child, keys);
+        }
     }
 
     CRef<CDeviceTreeElement> m_tree = CRef<CDeviceTreeElement>::Adopt(new CDeviceTreeElement);
-    CRowView<QTreeView>& m_view = m_tree->View();
+    CDeviceTreeView& m_view = m_tree->View();
     CDeviceTreeModel& m_model = *new CDeviceTreeModel(&m_view);
     CKuDataInfo* m_store = nullptr;
     SDeviceTreeOptions m_options;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+#include "pavlune/qt/RowView.h"
+#include "usercontrols/devicetree/DeviceTreeModel.h"
+
+/// The rows of a `CDeviceTreeModel`. It asks for more rows of the top level when it is scrolled to the end or has
+/// room for them, opens the rows that are open in the nodes as they come, and finds a row by the beginning of its name
+/// as the user types it: from the current row on, wrapping round; more letters typed quickly make the name longer, and
+/// the same letter again goes on to the next row that begins with it.
+class CDeviceTreeView final : public CRowView<QTreeView> {
+public:
+    using CRowView::CRowView;
+
+    /// The view keeps the nodes' open rows and its own alike. Call it once.
+    void SetModel(CDeviceTreeModel& model);
+
+    void keyboardSearch(const QString& search) override;
+
+protected:
+    void verticalScrollbarValueChanged(int value) override;
+    void updateGeometries() override;
+
+private:
+    void OpenShownRows(const QModelIndex& parent, int first, int last);
+    void ShowMoreRows();
+
+    CDeviceTreeModel* m_model = nullptr;
+    bool m_isShowingMore = false;
+    QString m_typed;
+    QElapsedTimer m_sinceTyped;
+};
