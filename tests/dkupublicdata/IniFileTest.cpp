@@ -129,7 +129,7 @@ TEST_F(IniFile, SeesWhatOthersWrite) {
 }
 
 TEST_F(IniFile, AWriteThatFailsOrWouldLoseDataChangesNothing) {
-    for (const std::string& contents : {"[S]\nK=1\n\0[Hidden]\nK=2\n"s, "[S]\nK=1\nBroken=\xff\n"s}) {
+    for (const std::string& contents : {"[S]\nK=1\n\0[Hidden]\nH=2\n"s, "[S]\nK=1\nBroken=\xff\n"s}) {
         CFIniFile file = Given(contents);
         EXPECT_FALSE(file.SetData("S", "K", 2));
         EXPECT_EQ(file.GetDataInt("S", "K", 0), 1);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "classlib/File.h"
+#include "dkupublicdata/settings/FIniFile.h"
 #include "dkupublicdata/settings/PlainIniFile.h"
 #include "support/TemporaryFolder.h"
 
@@ -83,6 +84,29 @@ TEST_F(PlainIniFile, TellsGbkFromUtf8AsEveryReaderDoesAndKeepsWhatItWritesReadab
     EXPECT_TRUE(file.CanHold("Café München"));
     ASSERT_TRUE(file.SetData("Video", {{"Name", "Café München"}}));
     EXPECT_EQ(file.GetData("Video", "Name", ""), "Café München");
+}
+
+TEST_F(PlainIniFile, ReadsZeroBytesAndEveryLineEndAsTheOtherIniReaderDoes) {
+    const std::string files[] = {
+        "[S]\nA=x\0y\nB=2\n\0\nC=3"s,
+        "[S]\rA=x\0y\rB=2\r\0\rC=3\r"s,
+        "[S]\r\nA=x\0y\r\nB=2\r\n\0\r\nC=3\r\n"s,
+        "[S]\nA=x\0y\r\nB=2\r\0\nC=3"s,
+        "\xEF\xBB\xBF[S]\rA=x\0y\rB=2\r\0\rC=3"s,
+        "[S]\rA=x\0y\rB=2\r\0\rC=3\r\xD6\xD0=\xCE\xC4"s,
+    };
+    for (const std::string& contents : files) {
+        const CPlainIniFile plain = Given(contents);
+        const CFIniFile other(folder.Path("peer.ini"));
+        for (const auto& [key, value] : {std::pair{"A", "x\uFFFDy"}, {"B", "2"}, {"C", "3"}}) {
+            EXPECT_EQ(plain.GetData("S", key, "absent"), value) << contents;
+            EXPECT_EQ(other.GetDataString("S", key, "absent"), value) << contents;
+        }
+    }
+    // A new entry ends its line as the file's first line does.
+    CPlainIniFile file = Given("[S]\rA=1");
+    ASSERT_TRUE(file.SetData("S", {{"B", "2"}}));
+    EXPECT_EQ(Bytes(), "[S]\rA=1\rB=2\r");
 }
 
 }  // namespace

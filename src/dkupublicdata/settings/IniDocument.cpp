@@ -3,11 +3,12 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <sstream>
 
 #include "classlib/Encoding.h"
+#include "dkupublicdata/settings/IniText.h"
 
 namespace {
 
@@ -107,14 +108,14 @@ CIniDocument::CIniDocument(std::string_view bytes) : m_contents(std::make_unique
     SContents& contents = *m_contents;
     contents.marked = bytes.starts_with(kUtf8Mark);
     contents.gbk = GuessEncoding(bytes) == ETextEncoding::kGbk;
-    const CString text = Decode(bytes, contents.gbk ? ETextEncoding::kGbk : ETextEncoding::kUtf8);
+    const CString text = DecodeIniText(bytes, contents.gbk ? ETextEncoding::kGbk : ETextEncoding::kUtf8);
     contents.lossless = !Holds(bytes, '\0') && (!contents.gbk || ToGbk(text) == bytes);
 
-    std::istringstream lines(text.Mid(contents.marked ? kUtf8Mark.size() : 0).Str());
-    int number = 1;
-    for (std::string line; contents.malformedLine == 0 && std::getline(lines, line); ++number) {
-        contents.malformedLine = IsIniLine(line) ? 0 : number;
-    }
+    const CString body = text.Mid(contents.marked ? kUtf8Mark.size() : 0);
+    const std::vector<SIniLine> lines = SplitIniLines(body.Str());
+    const auto malformed =
+        std::ranges::find_if(lines, [](const SIniLine& line) { return !IsIniLine(CString(line.text)); });
+    contents.malformedLine = malformed == lines.end() ? 0 : static_cast<int>(malformed - lines.begin()) + 1;
 
     contents.ini.SetQuotes(true);
     contents.ini.SetSpaces(false);

@@ -7,6 +7,7 @@
 #include "classlib/Encoding.h"
 #include "classlib/File.h"
 #include "dkupublicdata/files/DataFile.h"
+#include "dkupublicdata/settings/IniText.h"
 
 namespace {
 
@@ -57,17 +58,9 @@ struct SLine {
 struct SLines {
     explicit SLines(std::string_view bytes) : mark(bytes.starts_with(kUtf8Mark) ? kUtf8Mark : "") {
         gbk = GuessEncoding(bytes) == ETextEncoding::kGbk;
-        bytes.remove_prefix(mark.size());
-        while (!bytes.empty()) {
-            const std::size_t end = std::min(bytes.find('\n'), bytes.size());
-            std::string_view line = bytes.substr(0, end);
-            const bool hasReturn = line.ends_with('\r');
-            line.remove_suffix(hasReturn ? 1 : 0);
-            lines.push_back({std::string(line), Decode(line, gbk ? ETextEncoding::kGbk : ETextEncoding::kUtf8),
-                             hasReturn            ? "\r\n"
-                             : end < bytes.size() ? "\n"
-                                                  : ""});
-            bytes.remove_prefix(std::min(end + 1, bytes.size()));
+        for (const auto& [line, end] : SplitIniLines(bytes.substr(mark.size()))) {
+            lines.push_back({std::string(line), DecodeIniText(line, gbk ? ETextEncoding::kGbk : ETextEncoding::kUtf8),
+                             std::string(end)});
         }
     }
 
