@@ -27,6 +27,11 @@ std::size_t StringEnd(std::string_view message, std::size_t open, ETextEncoding 
 
 CMessageStrings::CMessageStrings(std::string_view message) {
     message.remove_prefix(message.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0);
+    // Most messages have nothing to decode.
+    if (std::ranges::all_of(message, [](char character) { return static_cast<unsigned char>(character) < 0x80; })) {
+        m_text = message;
+        return;
+    }
     while (!message.empty()) {
         const std::size_t open = message.find('"');
         m_text += message.substr(0, open);
