@@ -7,6 +7,7 @@
 #include "dkumorview/include/IKuAlarmAnalysis.h"
 #include "registry/ClassFactory.h"
 #include "support/GermanLocale.h"
+#include "support/Names.h"
 #include "uisupport/Application.h"
 #include "uisupport/UiTest.h"
 
@@ -153,6 +154,20 @@ TEST_F(AlarmAnalysis, ReadsEachTextOfAMessageInItsOwnEncoding) {
         EXPECT_EQ(Members(message, {"DvrID", "Info"}), expected) << message;
         EXPECT_EQ(Members("\xEF\xBB\xBF" + message, {"DvrID", "Info"}), expected) << message;
     }
+    // Every name as an id, beside a name with a stray byte.
+    const auto expectId = [&](const std::string& sent, std::string_view name) {
+        EXPECT_EQ(Members(R"({"DVRID":")" + sent +
+                              R"(","PARAM":{"ALARMTYPE":4,"ALARMNAME":"Door)"
+                              "\xFF"
+                              R"("}})",
+                          {"DvrID", "Info"}),
+                  std::string(name) + "|Door\uFFFD");
+    };
+    ForEachWord(kChineseNames, [&](std::string_view name) {
+        expectId(InGbk(name), name);
+        expectId(std::string(name), name);
+    });
+    ForEachWord(kUtf8Words, [&](std::string_view word) { expectId(std::string(word), word); });
     // The recorder's limit counts bytes as it sent them.
     EXPECT_EQ(
         Members(WithAlarm(R"("ALARMTYPE":4,"ALARMNAME":")" + gbk(Repeated("前", 40)) + R"(","X":"前")"), {"Info"}),
