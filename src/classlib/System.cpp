@@ -119,6 +119,10 @@ bool ISystem::WriteFileAt(int file, std::string_view bytes, std::int64_t offset)
     return true;
 }
 
+bool ISystem::RemoveFile(const CString& path) {
+    return unlink(path.GetString()) == 0;
+}
+
 ISystem& System() {
     return g_system.Get();
 }

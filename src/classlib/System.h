@@ -38,6 +38,9 @@ public:
     /// Writes all the bytes at that offset of an open file, as a database does. False when that fails, as on a full
     /// disk; `errno` then tells why.
     virtual bool WriteFileAt(int file, std::string_view bytes, std::int64_t offset);
+    /// Deletes a file, as a database ends a transaction by deleting its journal. False when that fails; `errno` then
+    /// tells why.
+    virtual bool RemoveFile(const CString& path);
 };
 
 ISystem& System();

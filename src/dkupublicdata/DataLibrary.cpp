@@ -135,3 +135,11 @@ void CloseDataLibrary() {
 CStringArray GetDamagedFiles() {
     return ListDamage();
 }
+
+EFileProblem GetFileProblem(const CString& path) {
+    return GetProblem(path);
+}
+
+CStringArray GetSetAsideFiles() {
+    return ListSetAside();
+}

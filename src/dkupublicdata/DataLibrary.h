@@ -35,3 +35,15 @@ void CloseDataLibrary();
 /// missing or wrong is not listed, the secret is, and neither is overwritten. The alarm file is per client user, so ask
 /// again after a login.
 CStringArray GetDamagedFiles();
+
+enum class EFileProblem {
+    kDamaged,       ///< what it holds is not sound
+    kInUse,         ///< another program holds it
+    kNoPermission,  ///< it or its folder may not be read or written; what could be read is there
+};
+/// Why a file of `GetDamagedFiles` is listed.
+EFileProblem GetFileProblem(const CString& path);
+
+/// The journals that were found beside a database that they were not written for, or beside none, when the store was
+/// last read, by the names under which they were set aside unapplied.
+CStringArray GetSetAsideFiles();

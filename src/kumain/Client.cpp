@@ -1,6 +1,7 @@
 #include "kumain/Client.h"
 
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include <QScopeGuard>
@@ -14,20 +15,41 @@
 
 namespace {
 
-/// Tells the user about the damaged files that are not among those reported already.
+/// Tells the user about the damaged files that are not among those reported already, each kind of problem with what
+/// to do about it, and about the journals that were set aside.
 void ReportDamagedFiles(std::set<CString>& reported) {
-    CString files;
+    static constexpr std::pair<EFileProblem, const char*> kProblems[] = {
+        {EFileProblem::kDamaged, "Host_DamagedFiles"},
+        {EFileProblem::kInUse, "Host_FilesInUse"},
+        {EFileProblem::kNoPermission, "Host_FilesNoPermission"},
+    };
+    std::map<EFileProblem, CString> files;
     CString advice;
     for (const CString& file : GetDamagedFiles()) {
         if (reported.insert(file).second) {
-            files += "\n" + file;
+            files[GetFileProblem(file)] += "\n" + file;
         }
         if (file.Str().ends_with(std::string("/") + kSecretFileName)) {
             advice = "\n\n" + GetThemeText("Host_DamagedSecret");
         }
     }
-    if (!files.IsEmpty()) {
-        ShowThemeMessageBox(GetThemeText("Host_DamagedFiles") + "\n" + files + advice);
+    CString message;
+    for (const auto& [problem, text] : kProblems) {
+        if (files.contains(problem)) {
+            message += (message.IsEmpty() ? "" : "\n\n") + GetThemeText(text) + "\n" + files[problem];
+        }
+    }
+    CString setAside;
+    for (const CString& file : GetSetAsideFiles()) {
+        if (reported.insert(file).second) {
+            setAside += "\n" + file;
+        }
+    }
+    if (!setAside.IsEmpty()) {
+        message += (message.IsEmpty() ? "" : "\n\n") + GetThemeText("Host_JournalsSetAside") + "\n" + setAside;
+    }
+    if (!message.IsEmpty()) {
+        ShowThemeMessageBox(message + (files.contains(EFileProblem::kDamaged) ? advice : CString()));
     }
 }
 

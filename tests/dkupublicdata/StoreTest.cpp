@@ -421,18 +421,25 @@ TEST_F(DataStore, ADamagedDatabaseIsReportedAndNeverOverwrittenUntilItIsMended) 
     EXPECT_TRUE(Store().WriteData());
 }
 
-TEST_F(DataStore, ADatabaseCopiedOutWithoutItsLogIsWrittenAndLoggedAgain) {
+TEST_F(DataStore, AStoreThatAnEarlierVersionLoggedAheadKeepsWhatItsLogHeldAndIsJournalledFromThenOn) {
     AddVehicle("Bus");
     ASSERT_TRUE(Store().WriteData());
-    // As the sqlite3 program leaves a copy made with ".dump".
-    Edit("PRAGMA journal_mode = DELETE");
+    // As an earlier version left the store when it was killed: the last write only in the log.
+    Edit("PRAGMA journal_mode = WAL; UPDATE vehicles SET param1 = 7",
+         [](sqlite3* database) { sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); });
+    ASSERT_FALSE(data.ReadConfig(CString(CKuDataInfo::kFileName) + "-wal").empty());
+
     data.Restart();
     ASSERT_THAT(GetDamagedFiles(), IsEmpty());
+    EXPECT_EQ(Store().Vehicles().GetData("Bus")->nCarParam1, 7);
     AddVehicle("Tram");
     EXPECT_TRUE(Store().WriteData());
+    CloseDataLibrary();
+    EXPECT_FALSE(CFile::Exists(data.ConfigPath(CString(CKuDataInfo::kFileName) + "-wal")));
+    EXPECT_EQ(Ask("PRAGMA journal_mode"), "delete");
     data.Restart();
     EXPECT_NE(Store().Vehicles().GetData("Tram"), nullptr);
-    EXPECT_EQ(Ask("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(Store().Vehicles().GetData("Bus")->nCarParam1, 7);
 }
 
 TEST_F(DataStore, PatrolsSurviveARestartBesideTheOtherSections) {

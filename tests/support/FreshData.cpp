@@ -41,8 +41,7 @@ void FreshData::WriteConfig(const CString& name, std::string_view contents) cons
 }
 
 std::string FreshData::ReadStore() const {
-    const CString name = CKuDataInfo::kFileName;
-    return ReadConfig(name) + ReadConfig(name + "-wal");
+    return ReadConfig(CKuDataInfo::kFileName);
 }
 
 SDataGroupInfo* AddGroup(const CString& name, SDataGroupInfo* parent) {

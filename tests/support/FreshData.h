@@ -26,7 +26,7 @@ public:
     CString ConfigPath(const CString& name) const { return m_folder.Path("config/" + name); }
     std::string ReadConfig(const CString& name) const;
     void WriteConfig(const CString& name, std::string_view contents) const;
-    /// The bytes of the store's database followed by those of its log, which may hold the last writes.
+    /// The bytes of the store's database, which hold every write that was reported done.
     std::string ReadStore() const;
 
 private:

@@ -10,6 +10,7 @@
 #include "classlib/Diagnostics.h"
 #include "classlib/File.h"
 #include "classlib/Paths.h"
+#include "dkupublicdata/files/Database.h"
 
 namespace {
 
@@ -21,10 +22,29 @@ std::map<CString, CString>& Damaged() {
     return paths;
 }
 
+/// The files at fault for another reason than damage.
+std::map<CString, EFileProblem>& Problems() {
+    static std::map<CString, EFileProblem> problems;
+    return problems;
+}
+
+std::set<CString>& SetAside() {
+    static std::set<CString> paths;
+    return paths;
+}
+
 struct SAttempt {
     EReadResult result;
     CString fileAtFault = {};
+    EFileProblem problem = EFileProblem::kDamaged;
 };
+
+EFileProblem ProblemOf(CDatabaseError::ECause cause) {
+    using ECause = CDatabaseError::ECause;
+    return cause == ECause::kInUse          ? EFileProblem::kInUse
+           : cause == ECause::kNoPermission ? EFileProblem::kNoPermission
+                                            : EFileProblem::kDamaged;
+}
 
 SAttempt TryRead(const CString& path, const std::function<void()>& read) {
     if (IsMissing(path)) {
@@ -37,6 +57,9 @@ SAttempt TryRead(const CString& path, const std::function<void()>& read) {
         const CString atFault = problem.GetFileAtFault().IsEmpty() ? path : problem.GetFileAtFault();
         TRACE(path + " cannot be read: " + (atFault == path ? "" : atFault + " ") + problem.what());
         return {EReadResult::kDamaged, ResolvePath(atFault)};
+    } catch (const CDatabaseError& problem) {
+        TRACE(path + " cannot be read: " + problem.what());
+        return {EReadResult::kDamaged, ResolvePath(path), ProblemOf(problem.GetCause())};
     } catch (const std::exception& problem) {
         TRACE(path + " cannot be read: " + problem.what());
         return {EReadResult::kDamaged, ResolvePath(path)};
@@ -65,10 +88,20 @@ EReadResult OpenDataFile(const CString& path, const std::function<void()>& read)
     if (attempt.result == EReadResult::kDamaged) {
         Damaged()[ResolvePath(path)] = attempt.fileAtFault;
         Damaged()[attempt.fileAtFault] = attempt.fileAtFault;
+        if (attempt.problem != EFileProblem::kDamaged) {
+            Problems()[attempt.fileAtFault] = attempt.problem;
+        }
     } else {
         Damaged().erase(ResolvePath(path));
+        Problems().erase(ResolvePath(path));
     }
     return attempt.result;
+}
+
+void MarkUnwritable(const CString& path) {
+    const std::lock_guard lock(g_mutex);
+    Damaged()[ResolvePath(path)] = ResolvePath(path);
+    Problems()[ResolvePath(path)] = EFileProblem::kNoPermission;
 }
 
 bool WriteDataFile(const CString& path, std::string_view contents) {
@@ -97,7 +130,25 @@ CStringArray ListDamage() {
     return {atFault.begin(), atFault.end()};
 }
 
+EFileProblem GetProblem(const CString& path) {
+    const std::lock_guard lock(g_mutex);
+    const auto found = Problems().find(ResolvePath(path));
+    return found == Problems().end() ? EFileProblem::kDamaged : found->second;
+}
+
+void NoteSetAside(const CString& path) {
+    const std::lock_guard lock(g_mutex);
+    SetAside().insert(ResolvePath(path));
+}
+
+CStringArray ListSetAside() {
+    const std::lock_guard lock(g_mutex);
+    return {SetAside().begin(), SetAside().end()};
+}
+
 void ForgetDamage() {
     const std::lock_guard lock(g_mutex);
     Damaged().clear();
+    Problems().clear();
+    SetAside().clear();
 }

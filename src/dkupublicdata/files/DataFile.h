@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "classlib/CString.h"
+#include "dkupublicdata/DataLibrary.h"
 
 // Inside the library: the rule that a file which could not be read is reported and never overwritten.
 
@@ -38,8 +39,17 @@ bool WriteDataFile(const CString& path, std::string_view contents);
 /// True only when the file certainly is not there, unlike one in a folder that may not be searched.
 bool IsMissing(const CString& path);
 
-/// Also true for a file that could not be read because another is damaged.
+/// Keeps a file that was read from being written, for lack of permission.
+void MarkUnwritable(const CString& path);
+/// Also true for a file that could not be read because another is damaged, and for one that may not be written.
 bool IsDamaged(const CString& path);
 /// The files at fault, sorted.
 CStringArray ListDamage();
+/// Why the file at fault counts as damaged.
+EFileProblem GetProblem(const CString& path);
+
+/// For a file that did not belong where it was found and was renamed to this path, which is listed until forgotten.
+void NoteSetAside(const CString& path);
+CStringArray ListSetAside();
+/// Forgets the damage and the files set aside.
 void ForgetDamage();

@@ -2,29 +2,56 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <map>
 
 namespace {
 
-[[noreturn]] void Fail(sqlite3* handle, const char* doing) {
-    constexpr int kShown = 60;
-    throw CDatabaseError(CString(doing).Left(kShown) + ": " + (handle ? sqlite3_errmsg(handle) : "out of memory"));
+/// SQLite's message, after the start of the statement that failed.
+CDatabaseError Problem(sqlite3* handle, std::string_view doing) {
+    constexpr std::size_t kShown = 60;
+    while (!doing.empty() && std::isspace(static_cast<unsigned char>(doing.front()))) {
+        doing.remove_prefix(1);
+    }
+    const bool isRefused =
+        handle && (sqlite3_errcode(handle) == SQLITE_READONLY || sqlite3_errcode(handle) == SQLITE_PERM);
+    return CDatabaseError(
+        CString(std::string(doing.substr(0, kShown))) + ": " + (handle ? sqlite3_errmsg(handle) : "out of memory"),
+        isRefused ? CDatabaseError::ECause::kNoPermission : CDatabaseError::ECause::kFailed);
 }
 
-void Check(sqlite3* handle, int result, const char* doing) {
+[[noreturn]] void Fail(sqlite3* handle, std::string_view doing) {
+    throw Problem(handle, doing);
+}
+
+void Check(sqlite3* handle, int result, std::string_view doing) {
     if (result != SQLITE_OK) {
         Fail(handle, doing);
     }
 }
 
-/// A connection to the file alone, which leaves its log to the connection that writes.
-CString ImmutableUri(const CString& path) {
+/// A connection to the file as it stands, which nobody writes meanwhile.
+CString SnapshotUri(const CString& path, bool isPlayedBack) {
     std::string uri = "file:";
     for (const char character : path.Str()) {
         uri += character == '?' || character == '#' || character == '%' ? FormatText("%%%02X", character).Str()
                                                                         : std::string(1, character);
     }
-    return uri + "?immutable=1";
+    return uri + "?immutable=1" + (isPlayedBack ? "&played-back=1" : "");
+}
+
+CDatabaseError CannotOpen(const CString& path, sqlite3* handle) {
+    using ECause = CDatabaseError::ECause;
+    const SOpenProblem problem = TakeOpenProblem();
+    if (!problem.holder.IsEmpty()) {
+        return CDatabaseError(path + " is in use by " + problem.holder, ECause::kInUse);
+    }
+    const bool isRefused = problem.error == EACCES || problem.error == EPERM || problem.error == EROFS;
+    const CString message = handle ? sqlite3_errmsg(handle) : "out of memory";
+    return CDatabaseError("cannot open " + path + ": " + (isRefused ? std::strerror(problem.error) : message),
+                          isRefused ? ECause::kNoPermission : ECause::kFailed);
 }
 
 }  // namespace
@@ -33,26 +60,39 @@ struct CDatabase::SStatements {
     std::map<const char*, std::unique_ptr<CStatement>> bySql;
 };
 
-CDatabase::CDatabase(const CString& path, EOpen open) : m_statements(std::make_unique<SStatements>()) {
-    const bool isReadOnly = open == EOpen::kReadOnly;
-    const int flags = (isReadOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE) |
+CDatabase::CDatabase(const CString& path, EOpen open) : m_path(path), m_statements(std::make_unique<SStatements>()) {
+    const bool isSnapshot = open == EOpen::kSnapshot || open == EOpen::kPlayedBack;
+    const bool isReadOnly = isSnapshot || open == EOpen::kReadOnly;
+    m_isReadOnly = isReadOnly;
+    const int flags = (isReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | (isSnapshot ? SQLITE_OPEN_URI : 0) |
                       (open == EOpen::kCreate ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-    const CString name = isReadOnly ? ImmutableUri(path) : path;
+    const CString name = isSnapshot ? SnapshotUri(path, open == EOpen::kPlayedBack) : path;
+    TakeOpenProblem();
     const int result = sqlite3_open_v2(name.GetString(), &m_handle, flags, GetDatabaseFiles());
     if (result != SQLITE_OK) {
-        const CString problem = m_handle ? sqlite3_errmsg(m_handle) : "out of memory";
+        const CDatabaseError problem = CannotOpen(path, m_handle);
         sqlite3_close(m_handle);
-        throw CDatabaseError("cannot open " + path + ": " + problem);
+        throw problem;
     }
-    try {
-        // Nobody else may use the files, so a log needs no memory shared between processes.
-        Execute(
-            "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY;"
-            "PRAGMA trusted_schema = OFF");
-    } catch (...) {
-        sqlite3_close(m_handle);
-        throw;
+    // Closing writes nothing.
+    sqlite3_db_config(m_handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    m_isEarlier = open == EOpen::kEarlierLog;
+}
+
+void CDatabase::SetUp() {
+    if (m_isSetUp) {
+        return;
     }
+    m_isSetUp = true;
+    if (m_isEarlier) {
+        // Without memory shared between processes, SQLite reads a log only while it holds the file for itself.
+        Execute("PRAGMA locking_mode = EXCLUSIVE");
+    }
+    // A write that the cache cannot hold would otherwise reach the file before the journal holds the first page, by
+    // which a journal is told from one of another file.
+    Execute(
+        "PRAGMA synchronous = EXTRA; PRAGMA cache_spill = OFF; PRAGMA temp_store = MEMORY;"
+        "PRAGMA trusted_schema = OFF");
 }
 
 CDatabase::~CDatabase() {
@@ -61,16 +101,48 @@ CDatabase::~CDatabase() {
 }
 
 void CDatabase::Execute(const char* sql) {
-    Check(m_handle, sqlite3_exec(m_handle, sql, nullptr, nullptr, nullptr), sql);
+    SetUp();
+    for (const char* rest = sql; *rest != '\0';) {
+        sqlite3_stmt* statement = nullptr;
+        const char* next = nullptr;
+        if (sqlite3_prepare_v2(m_handle, rest, -1, &statement, &next) != SQLITE_OK) {
+            const std::string_view text = rest;
+            Fail(m_handle, text.substr(0, text.find(';')));
+        }
+        int result = SQLITE_DONE;
+        while (statement && (result = sqlite3_step(statement)) == SQLITE_ROW) {
+        }
+        if (result != SQLITE_DONE) {
+            const CDatabaseError problem = Problem(m_handle, {rest, static_cast<std::size_t>(next - rest)});
+            sqlite3_finalize(statement);
+            throw problem;
+        }
+        sqlite3_finalize(statement);
+        rest = next;
+    }
 }
 
 CStatement& CDatabase::Prepare(const char* sql) {
+    SetUp();
     std::unique_ptr<CStatement>& statement = m_statements->bySql[sql];
     if (!statement) {
         statement = std::make_unique<CStatement>(*this, sql);
     }
     statement->Reset();
     return *statement;
+}
+
+void CDatabase::RequireOwnFile() {
+    if (!IsDatabaseStillAt(m_handle, m_path)) {
+        throw CDatabaseError(m_path + " has been deleted, moved or replaced since it was opened");
+    }
+    CStatement& ask = Prepare("PRAGMA data_version");
+    const std::int64_t version = ask.Step() ? ask.Integer(0) : -1;
+    ask.Reset();
+    if (m_dataVersion >= 0 && version != m_dataVersion) {
+        throw CDatabaseError(m_path + " has been written by another program since it was opened");
+    }
+    m_dataVersion = version;
 }
 
 void CDatabase::Rollback() noexcept {

@@ -11,31 +11,56 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // Inside the library: an SQLite database of this process alone. Its files are written through `System()`, so that a
-// full disk can be made up, and locked against every other process from opening to closing. Each commit is synced.
-// A connection is used by one thread at a time.
+// full disk can be made up, and locked against every other process from opening to closing. Its journal is a rollback
+// journal that lives only while a transaction is written, so the database file alone holds every commit, and each
+// commit is synced together with its folder. A connection is used by one thread at a time.
 
-/// Thrown with SQLite's message.
+/// Thrown with SQLite's message, or with what kept the file from being opened.
 class CDatabaseError : public std::runtime_error {
 public:
-    explicit CDatabaseError(const CString& problem) : std::runtime_error(problem.Str()) {}
+    enum class ECause {
+        kFailed,
+        kInUse,         ///< another program holds the file
+        kNoPermission,  ///< the file or its folder may not be read or written
+    };
+
+    explicit CDatabaseError(const CString& problem, ECause cause = ECause::kFailed)
+        : std::runtime_error(problem.Str()), m_cause(cause) {}
+
+    ECause GetCause() const { return m_cause; }
+
+private:
+    ECause m_cause;
 };
 
 class CStatement;
 
 class CDatabase {
 public:
-    /// A connection that only reads takes no lock, so it may be opened beside another of this process. It reads the
-    /// database file as it stands, without its log.
-    enum class EOpen { kExisting, kCreate, kReadOnly };
+    enum class EOpen {
+        kExisting,
+        kCreate,
+        /// The same as `kExisting` for a database of an earlier version, which wrote through a log ahead of the file.
+        kEarlierLog,
+        /// Reads the file as it is, keeping others from writing it; a journal that must be played back fails it.
+        kReadOnly,
+        /// Reads the file as it stands while nobody writes it, and takes no lock, so it may be opened beside another
+        /// connection of this process.
+        kSnapshot,
+        /// The same, but as the journal beside the file leaves it once it has been played back.
+        kPlayedBack,
+    };
 
-    /// Throws when the file cannot be opened or is locked by another process. A file that is no database is noticed
-    /// only by the first statement.
+    /// Throws when the file cannot be opened or is locked by another process. Nothing is read before the first
+    /// statement, which is also when SQLite plays back a journal that an interrupted transaction left, and when a file
+    /// that is no database is noticed.
     CDatabase(const CString& path, EOpen open);
     ~CDatabase();
     CDatabase(const CDatabase&) = delete;
     CDatabase& operator=(const CDatabase&) = delete;
 
-    /// Runs statements that take no values and give no rows. Throws on failure.
+    /// Runs statements that take no values, one after the other, and drops their rows. Throws on failure, naming the
+    /// statement that failed.
     void Execute(const char* sql);
     /// Prepared once and kept: the same text gives the same statement, reset.
     CStatement& Prepare(const char* sql);
@@ -54,11 +79,25 @@ public:
     }
 
     sqlite3* Handle() const { return m_handle; }
+    const CString& GetPath() const { return m_path; }
+    /// Opened to be read only.
+    bool IsReadOnly() const { return m_isReadOnly; }
+
+    /// Throws unless the path still names the file that this connection opened and no other program has written it
+    /// since the first call. Inside a transaction, which takes SQLite's look at the file.
+    void RequireOwnFile();
 
 private:
+    /// Before the first statement.
+    void SetUp();
     void Rollback() noexcept;
 
     sqlite3* m_handle = nullptr;
+    CString m_path;
+    bool m_isReadOnly = false;
+    bool m_isEarlier = false;
+    bool m_isSetUp = false;
+    std::int64_t m_dataVersion = -1;
     struct SStatements;
     std::unique_ptr<SStatements> m_statements;
 };
@@ -96,3 +135,14 @@ private:
 
 /// The name of SQLite's files for this library; see the top of this header.
 const char* GetDatabaseFiles();
+
+/// Why the last file that this thread tried to open in them could not be opened: `errno`, and the program that holds
+/// its lock. Taking it forgets it.
+struct SOpenProblem {
+    int error = 0;
+    CString holder;
+};
+SOpenProblem TakeOpenProblem();
+
+/// Whether the path still names the connection's database file: false once it has been deleted, moved or replaced.
+bool IsDatabaseStillAt(sqlite3* handle, const CString& path);

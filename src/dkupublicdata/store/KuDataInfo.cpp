@@ -6,6 +6,7 @@
 #include "dkupublicdata/files/DataFile.h"
 #include "dkupublicdata/settings/DataEnvironment.h"
 #include "dkupublicdata/store/LinkedTables.h"
+#include "dkupublicdata/store/StoreDatabase.h"
 #include "dkupublicdata/store/StoreFile.h"
 #include "dkupublicdata/store/StoreWriter.h"
 
@@ -137,6 +138,14 @@ bool CKuDataInfo::ReadData() {
     ClearRecords();
     const CString path = InConfigFolder(kFileName);
     std::unique_ptr<CDatabase> database;
+    if (IsMissing(path)) {
+        try {
+            SetAsideStrayJournals(path);
+        } catch (const std::exception& problem) {
+            // Then the database cannot be made either.
+            TRACE(problem.what());
+        }
+    }
     EReadResult result = OpenDataFile(path, [&] {
         database = OpenStoreDatabase(path);
         CStoreCheck check(path);
@@ -153,6 +162,10 @@ bool CKuDataInfo::ReadData() {
         // Not a change: a damaged store has it too.
         AddAutomaticGroup();
         database.reset();
+    } else if (database && database->IsReadOnly()) {
+        MarkUnwritable(path);
+    } else if (database) {
+        RemoveSpentJournal(path);
     }
     tables.SetReading(false);
     tables.changes.Clear();

@@ -12,13 +12,6 @@ void CStoreWriter::Open(const CString& path, std::unique_ptr<CDatabase> database
     m_path = path;
     m_isMissing = database == nullptr;
     m_database = std::move(database);
-    try {
-        if (m_database) {
-            StartLogging(*m_database);
-        }
-    } catch (const std::exception& problem) {
-        TRACE(m_path + " cannot be written: " + problem.what());
-    }
 }
 
 void CStoreWriter::Close() {

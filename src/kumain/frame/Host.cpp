@@ -1,6 +1,7 @@
 #include "kumain/frame/Host.h"
 
 #include "DKuPublicView/ThemeApiEx.h"
+#include "dkupublicdata/DataLibrary.h"
 #include "dkupublicdata/settings/DataEnvironment.h"
 #include "kumain/frame/MainWindow.h"
 #include "kumain/sample/SampleFleet.h"
@@ -82,7 +83,11 @@ void CHost::FollowWriter() {
         m_window->ShowSaved(isWritten);
     }
     if (!isWritten) {
-        ShowThemeMessageBox(GetThemeText("Sys_OperationFaild") + "\n" + GetThemeText("Host_StoreNotSaved"));
+        const CString store = CDataEnvironment::GetData()->GetPathConfigMain() + CKuDataInfo::kFileName;
+        const bool isRefused = GetFileProblem(store) == EFileProblem::kNoPermission;
+        ShowThemeMessageBox(
+            GetThemeText("Sys_OperationFaild") + "\n" +
+            (isRefused ? GetThemeText("Host_FilesNoPermission") + "\n\n" + store : GetThemeText("Host_StoreNotSaved")));
     }
 }
 

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "StoreSession.h"
+
+using ::testing::AnyOf;
+using ::testing::Eq;
+using ::testing::IsEmpty;
+
+namespace {
+
+constexpr int kFirstFleet = 100;
+
+/// A large transaction of added recorders, one that rewrites every vehicle, a small edit, a large deletion and one
+/// more addition, then the close.
+void LongSession(const SaveReport& saved) {
+    const auto save = [&] {
+        if (Store().WriteData()) {
+            saved();
+        }
+    };
+    AddFleet(kFirstFleet, 300);
+    save();
+    for (SDataCarInfo* vehicle : Store().Vehicles()) {
+        vehicle->nCarParam1 = 1;
+        Store().DataChange(kDataVehicle, kCmdModify, vehicle->strSid);
+    }
+    save();
+    Store().Devices().GetData("D7")->nPort = 8000;
+    Store().DataChange(kDataDevice, kCmdModify, "D7");
+    save();
+    for (int number = kFirstFleet; number < kFirstFleet + 150; ++number) {
+        Store().Devices().DeleteData(FormatText("D%d", number));
+        Store().Vehicles().DeleteData(FormatText("Bus%d", number));
+    }
+    save();
+    AddVehicle("Spare");
+    save();
+}
+
+class StoreCrash : public ::testing::Test {
+protected:
+    StoreCrash() {
+        AddFleet(0, kFirstFleet);
+        EXPECT_TRUE(Store().WriteData());
+        m_states.push_back(StoreState());
+        CloseDataLibrary();
+        m_start = data.ReadConfig(CKuDataInfo::kFileName);
+    }
+
+    /// The database as it was before the session, and nothing beside it.
+    void PutBackStart() {
+        for (const CString& name : CFile::ListFolder(data.ConfigPath(""))) {
+            if (name.Find(CKuDataInfo::kFileName) == 0) {
+                CFile::Remove(data.ConfigPath(name));
+            }
+        }
+        data.WriteConfig(CKuDataInfo::kFileName, m_start);
+    }
+
+    FreshData data;
+    std::vector<std::string> m_states;
+    std::string m_start;
+};
+
+TEST_F(StoreCrash, AProcessKilledBeforeAnyOfItsWritesLeavesEverySaveThatWasReportedAndNoFalseDamage) {
+    const SSessionEnd whole = RunSession(data.Root(), LongSession);
+    ASSERT_EQ(whole.saved.size(), 5u);
+    ASSERT_GT(whole.writes, 50);
+    m_states.insert(m_states.end(), whole.saved.begin(), whole.saved.end());
+
+    for (int killAt = 1; killAt <= whole.writes; ++killAt) {
+        SCOPED_TRACE(FormatText("killed before write %d of %d", killAt, whole.writes).Str());
+        PutBackStart();
+        const SSessionEnd killed = RunSession(data.Root(), LongSession, killAt);
+        ASSERT_TRUE(killed.isKilled);
+        const std::size_t reported = killed.saved.size();
+
+        data.Restart();
+        ASSERT_THAT(GetDamagedFiles(), IsEmpty());
+        ASSERT_THAT(GetSetAsideFiles(), IsEmpty());
+        // The save under way may or may not be there; every one reported before it is.
+        const std::string& lastReported = m_states[reported];
+        const std::string& underWay = m_states[std::min(reported + 1, m_states.size() - 1)];
+        ASSERT_THAT(StoreState(), AnyOf(Eq(lastReported), Eq(underWay)));
+        ASSERT_TRUE(Store().WriteData());
+        CloseDataLibrary();
+        ASSERT_THAT(CFile::ListFolder(data.ConfigPath("")),
+                    ::testing::Not(::testing::Contains(
+                        ::testing::Truly([](const CString& name) { return name.Find("-") >= 0; }))));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,381 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "StoreSession.h"
+#include "dkupublicdata/files/Database.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+const CString kStore = CKuDataInfo::kFileName;
+const CString kJournal = kStore + "-journal";
+const CString kLog = kStore + "-wal";
+
+class StoreFault;
+struct SFault {
+    const char* name;
+    void (*run)(StoreFault& test);
+};
+
+/// Each fault was found by trying the client from outside.
+class StoreFault : public ::testing::TestWithParam<SFault> {
+public:
+    /// A saved fleet, with the library closed.
+    void SaveFleet(int count) {
+        AddFleet(0, count);
+        ASSERT_TRUE(Store().WriteData());
+        CloseDataLibrary();
+    }
+
+    /// Leaves the journal of a session that died as it was about to delete it, having written the whole transaction
+    /// into the database: the last of its writes, for a session that saves once.
+    void LeaveJournalOf(const Session& session) {
+        const std::string start = data.ReadConfig(kStore);
+        const SSessionEnd whole = RunSession(data.Root(), session);
+        ASSERT_EQ(whole.saved.size(), 1u);
+        data.WriteConfig(kStore, start);
+        ASSERT_TRUE(RunSession(data.Root(), session, whole.writes).isKilled);
+        ASSERT_FALSE(data.ReadConfig(kJournal).empty());
+    }
+
+    /// The first value that the query gives, read with SQLite's own files while the library is closed.
+    std::string Ask(const char* sql) {
+        sqlite3* database = nullptr;
+        std::string answer;
+        sqlite3_open_v2(data.ConfigPath(kStore).GetString(), &database, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt* query = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(database, sql, -1, &query, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+        if (sqlite3_step(query) == SQLITE_ROW && sqlite3_column_text(query, 0)) {
+            answer = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+        }
+        sqlite3_finalize(query);
+        sqlite3_close(database);
+        return answer;
+    }
+
+    void ExpectRefusedAs(EFileProblem problem) {
+        EXPECT_THAT(GetDamagedFiles(), ElementsAre(data.ConfigPath(kStore)));
+        EXPECT_EQ(GetFileProblem(data.ConfigPath(kStore)), problem);
+        EXPECT_FALSE(Store().WriteData());
+    }
+
+    FreshData data;
+};
+
+TEST_P(StoreFault, IsHandledSoundly) {
+    GetParam().run(*this);
+}
+
+/// Each save sets the first vehicle's number; then the process dies between two writes.
+void TwentySaves(const SaveReport& saved) {
+    for (int save = 1; save <= 20; ++save) {
+        Store().Vehicles().GetData("Bus0")->nCarParam1 = save;
+        Store().DataChange(kDataVehicle, kCmdModify, "Bus0");
+        if (Store().WriteData()) {
+            saved();
+        }
+    }
+    DieNow();
+}
+
+void RenumberEveryVehicle(const SaveReport& saved) {
+    for (SDataCarInfo* vehicle : Store().Vehicles()) {
+        vehicle->nCarParam1 = 5;
+        Store().DataChange(kDataVehicle, kCmdModify, vehicle->strSid);
+    }
+    if (Store().WriteData()) {
+        saved();
+    }
+}
+
+void AddMoreFleet(const SaveReport& saved) {
+    AddFleet(1000, 300);
+    if (Store().WriteData()) {
+        saved();
+    }
+}
+
+void Save(const SaveReport& saved) {
+    if (Store().WriteData()) {
+        saved();
+    }
+}
+
+/// A store file of an earlier version with one vehicle, "Bus".
+constexpr const char* kStoreFile = R"({ "version" : 1,
+    "groups" : [ { "key" : "@GroupAuto@", "name" : "@GroupAuto@", "param" : 1 } ],
+    "vehicles" : [ { "key" : "Bus", "name" : "Bus", "param1" : 0, "param2" : 0, "param3" : 0 } ],
+    "devices" : [], "channelGroups" : [],
+    "recordings" : [ { "folders" : [], "items" : [] }, { "folders" : [], "items" : [] },
+                     { "folders" : [], "items" : [] } ] })";
+
+/// Runs `use` in a process of its own as an ordinary user, when this one is the superuser, with the installation
+/// handed to that user. Its exit code is the test's verdict.
+int AsOrdinaryUser(StoreFault& test, const std::function<int()>& use) {
+    constexpr uid_t kNobody = 65534;
+    const pid_t process = fork();
+    if (process == 0) {
+        if (geteuid() == 0) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(test.data.Root().Str())) {
+                lchown(entry.path().c_str(), kNobody, kNobody);
+            }
+            if (chown(test.data.Root().GetString(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 ||
+                setuid(kNobody) != 0) {
+                _exit(100);
+            }
+        }
+        _exit(use());
+    }
+    int status = 0;
+    waitpid(process, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+const SFault kFaults[] = {
+    // 1: an earlier version wrote its log into the file when it closed, and a kill in there made the next start call
+    // a sound store damaged. Nothing is written once the save has been reported.
+    {"KilledAfterASaveWhileTheClientClosed",
+     [](StoreFault& test) {
+         test.SaveFleet(200);
+         const std::string start = test.data.ReadConfig(kStore);
+         const Session session = [](const SaveReport& saved) {
+             AddFleet(500, 50);
+             Save(saved);
+         };
+         const SSessionEnd whole = RunSession(test.data.Root(), session);
+         ASSERT_EQ(whole.saved.size(), 1u);
+         EXPECT_EQ(whole.writes, whole.writesAtSave.back());
+         for (int killAt = whole.writesAtSave.back() + 1; killAt <= whole.writes; ++killAt) {
+             test.data.WriteConfig(kStore, start);
+             ASSERT_TRUE(RunSession(test.data.Root(), session, killAt).isKilled);
+             test.data.Restart();
+             EXPECT_THAT(GetDamagedFiles(), IsEmpty()) << killAt;
+             EXPECT_EQ(StoreState(), whole.saved.back()) << killAt;
+             CloseDataLibrary();
+         }
+     }},
+    // 2: the journal was played back into a file that was found damaged, and deleted.
+    {"APageDamagedWhileAJournalIsBesideIt",
+     [](StoreFault& test) {
+         test.SaveFleet(300);
+         const int indexPage = std::atoi(
+             test.Ask("SELECT rootpage FROM sqlite_schema WHERE tbl_name = 'devices' AND type = 'index'").c_str());
+         const int pageSize = std::atoi(test.Ask("PRAGMA page_size").c_str());
+         ASSERT_GT(indexPage, 1);
+         test.LeaveJournalOf(RenumberEveryVehicle);
+         std::string damaged = test.data.ReadConfig(kStore);
+         damaged.replace(std::size_t(indexPage - 1) * pageSize, pageSize, pageSize, '\xff');
+         test.data.WriteConfig(kStore, damaged);
+         const std::string journal = test.data.ReadConfig(kJournal);
+
+         test.data.Restart();
+         test.ExpectRefusedAs(EFileProblem::kDamaged);
+         CloseDataLibrary();
+         EXPECT_EQ(test.data.ReadConfig(kStore), damaged);
+         EXPECT_EQ(test.data.ReadConfig(kJournal), journal);
+     }},
+    // 3: saves that had been reported lived only in the log, and went with it.
+    {"ALogOrJournalLostAfterSavesThatWereReported",
+     [](StoreFault& test) {
+         test.SaveFleet(20);
+         const SSessionEnd end = RunSession(test.data.Root(), TwentySaves);
+         ASSERT_EQ(end.saved.size(), 20u);
+         std::map<CString, std::string> files;
+         for (const CString& name : CFile::ListFolder(test.data.ConfigPath(""))) {
+             files[name] = test.data.ReadConfig(name);
+         }
+         EXPECT_FALSE(files.contains(kLog));
+         EXPECT_FALSE(files.contains(kJournal));
+         using Mangle = void (*)(std::string&);
+         for (const Mangle mangle : std::initializer_list<Mangle>{
+                  [](std::string& bytes) { bytes.clear(); },
+                  [](std::string& bytes) { bytes[bytes.size() / 2] ^= 0x10; },
+                  [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
+              }) {
+             for (const auto& [name, bytes] : files) {
+                 std::string changed = bytes;
+                 if (name != kStore && name.Find(kStore) == 0 && !changed.empty()) {
+                     mangle(changed);
+                 }
+                 test.data.WriteConfig(name, changed);
+             }
+             test.data.Restart();
+             EXPECT_THAT(GetDamagedFiles(), IsEmpty());
+             EXPECT_EQ(StoreState(), end.saved.back());
+             CloseDataLibrary();
+         }
+     }},
+    // 4: a backup put back beside the journal of a session that was killed was read as a mix of the two, and so was
+    // the store file of an earlier version once the database had been moved away.
+    {"AJournalBesideADatabaseThatItWasNotWrittenFor",
+     [](StoreFault& test) {
+         test.SaveFleet(300);
+         const std::string backup = test.data.ReadConfig(kStore);
+         test.data.Restart();
+         const std::string backupState = StoreState();
+         // What came after the backup.
+         AddVehicle("Extra");
+         ASSERT_TRUE(Store().WriteData());
+         CloseDataLibrary();
+         const std::string later = test.data.ReadConfig(kStore);
+         for (const bool isMovedAway : {false, true}) {
+             test.data.WriteConfig(kStore, later);
+             test.LeaveJournalOf(AddMoreFleet);
+             const std::string journal = test.data.ReadConfig(kJournal);
+             if (isMovedAway) {
+                 CFile::Remove(test.data.ConfigPath(kStore));
+                 test.data.WriteConfig(CKuDataInfo::kImportedFileName, kStoreFile);
+             } else {
+                 test.data.WriteConfig(kStore, backup);
+             }
+
+             test.data.Restart();
+             const CString aside = test.data.ConfigPath(kJournal + ".of-another-database");
+             EXPECT_THAT(GetDamagedFiles(), IsEmpty());
+             EXPECT_THAT(GetSetAsideFiles(), ElementsAre(aside));
+             EXPECT_EQ(test.data.ReadConfig(kJournal + ".of-another-database"), journal);
+             if (isMovedAway) {
+                 EXPECT_EQ(Store().Vehicles().GetCount(), 1);
+                 EXPECT_NE(Store().Vehicles().GetData("Bus"), nullptr);
+             } else {
+                 EXPECT_EQ(StoreState(), backupState);
+             }
+             EXPECT_TRUE(Store().WriteData());
+             CloseDataLibrary();
+             CFile::Remove(aside);
+             CFile::Remove(test.data.ConfigPath(CKuDataInfo::kImportedFileName));
+         }
+     }},
+    // 5: every save was reported done, and all were lost.
+    {"TheDatabaseDeletedMovedOrReplacedWhileTheClientRuns",
+     [](StoreFault&) {
+         using Replace = void (*)(const CString& path, const std::string& older);
+         for (const Replace replace : std::initializer_list<Replace>{
+                  [](const CString&path, const std::string&) { unlink(path.GetString()); },
+                  [](const CString&path, const std::string&) {
+                      std::rename(path.GetString(), (path + ".moved").GetString());
+                  },
+                  [](const CString&path, const std::string&older) { EXPECT_TRUE(CFile::Replace(path, older)); },
+                  [](const CString&path, const std::string&older) {
+                      const int file = open(path.GetString(), O_WRONLY | O_TRUNC);
+                      EXPECT_EQ(write(file, older.data(), older.size()), static_cast<ssize_t>(older.size()));
+                      close(file);
+                  },
+              }) {
+             FreshData installation;
+             AddVehicle("Bus");
+             ASSERT_TRUE(Store().WriteData());
+             const std::string older = installation.ReadConfig(kStore);
+             AddVehicle("Tram");
+             ASSERT_TRUE(Store().WriteData());
+             replace(installation.ConfigPath(kStore), older);
+             AddVehicle("Late");
+             EXPECT_FALSE(Store().WriteData());
+             EXPECT_EQ(Store().GetWriteState(), CKuDataInfo::EWriteState::kFailed);
+         }
+     }},
+    // 6: a database that another program held was reported as damaged.
+    {"HeldByAnotherProgram",
+     [](StoreFault& test) {
+         test.SaveFleet(3);
+         const std::string bytes = test.data.ReadConfig(kStore);
+         // In the middle of reading, as a shell of the sqlite3 program may be.
+         int ready[2] = {};
+         int done[2] = {};
+         ASSERT_EQ(pipe(ready), 0);
+         ASSERT_EQ(pipe(done), 0);
+         const pid_t other = fork();
+         if (other == 0) {
+             sqlite3* database = nullptr;
+             sqlite3_open_v2(test.data.ConfigPath(kStore).GetString(), &database, SQLITE_OPEN_READONLY, nullptr);
+             const char state =
+                 sqlite3_exec(database, "BEGIN; SELECT count(*) FROM vehicles", nullptr, nullptr, nullptr) == SQLITE_OK;
+             char ignored = 0;
+             _exit(write(ready[1], &state, 1) == 1 && read(done[0], &ignored, 1) >= 0 ? 0 : 1);
+         }
+         char state = 0;
+         ASSERT_EQ(read(ready[0], &state, 1), 1);
+         ASSERT_TRUE(state);
+         test.data.Restart();
+         test.ExpectRefusedAs(EFileProblem::kInUse);
+         EXPECT_EQ(Store().Vehicles().GetCount(), 0);
+         CloseDataLibrary();
+         EXPECT_EQ(write(done[1], "x", 1), 1);
+         waitpid(other, nullptr, 0);
+         for (const int end : {ready[0], ready[1], done[0], done[1]}) {
+             close(end);
+         }
+         EXPECT_EQ(test.data.ReadConfig(kStore), bytes);
+         test.data.Restart();
+         EXPECT_THAT(GetDamagedFiles(), IsEmpty());
+         EXPECT_EQ(Store().Vehicles().GetCount(), 3);
+     }},
+    // 7: a store that its user may read but not write was reported as damaged, and not shown.
+    {"ReadOnlyForAnOrdinaryUser",
+     [](StoreFault& test) {
+         test.SaveFleet(3);
+         for (const CString& readOnly : {test.data.ConfigPath(kStore), test.data.ConfigPath("")}) {
+             const mode_t mode = std::filesystem::is_directory(readOnly.Str()) ? 0500 : 0400;
+             const int verdict = AsOrdinaryUser(test, [&] {
+                 chmod(readOnly.GetString(), mode);
+                 const bool isOpened = OpenDataLibrary(SDataFolders::Under(test.data.Root())) == EOpenResult::kOpened;
+                 const CStringArray damaged = GetDamagedFiles();
+                 const bool isRefused =
+                     GetFileProblem(test.data.ConfigPath(kStore)) == EFileProblem::kNoPermission &&
+                     std::find(damaged.begin(), damaged.end(), test.data.ConfigPath(kStore)) != damaged.end();
+                 const bool isShown = Store().Vehicles().GetCount() == 3;
+                 AddVehicle("Late");
+                 const bool isSaved = Store().WriteData();
+                 CloseDataLibrary();
+                 chmod(readOnly.GetString(), mode | 0200);
+                 return (isOpened ? 0 : 1) | (isRefused ? 0 : 2) | (isShown ? 0 : 4) | (isSaved ? 8 : 0);
+             });
+             EXPECT_EQ(verdict, 0) << readOnly;
+         }
+     }},
+    // 8: a trigger that empties a table on the next save was taken as part of the store.
+    {"ObjectsThatTheClientDoesNotMake",
+     [](StoreFault& test) {
+         test.SaveFleet(3);
+         const std::string sound = test.data.ReadConfig(kStore);
+         for (const char* sql : {
+                  "CREATE TRIGGER wipe AFTER INSERT ON groups BEGIN DELETE FROM devices; END",
+                  "CREATE TABLE notes (text TEXT)",
+                  "CREATE INDEX names ON vehicles (name)",
+                  "CREATE VIEW buses AS SELECT * FROM vehicles",
+              }) {
+             test.data.WriteConfig(kStore, sound);
+             test.Ask(sql);
+             const std::string changed = test.data.ReadConfig(kStore);
+             test.data.Restart();
+             test.ExpectRefusedAs(EFileProblem::kDamaged);
+             CloseDataLibrary();
+             EXPECT_EQ(test.data.ReadConfig(kStore), changed) << sql;
+         }
+     }},
+    // 10: the trace quoted the first statement of those run together, not the one that failed.
+    {"AFailedStatementIsTheOneNamed",
+     [](StoreFault& test) {
+         CDatabase database(test.data.ConfigPath("other.db"), CDatabase::EOpen::kCreate);
+         try {
+             database.Execute("PRAGMA user_version = 3; INSERT INTO nowhere VALUES (1)");
+             ADD_FAILURE();
+         } catch (const CDatabaseError& problem) {
+             EXPECT_THAT(problem.what(), ::testing::StartsWith("INSERT INTO nowhere VALUES (1): no such table"));
+         }
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(FoundFromOutside, StoreFault, ::testing::ValuesIn(kFaults),
+                         [](const ::testing::TestParamInfo<SFault>& info) { return std::string(info.param.name); });
+
+}  // namespace

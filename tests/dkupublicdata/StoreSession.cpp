@@ -1,0 +1,141 @@
+#include "StoreSession.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <sstream>
+
+#include "classlib/System.h"
+
+namespace {
+
+constexpr int kKilled = 86;
+
+/// The real system, but for dying before the write that it counts to.
+class CDyingSystem : public ISystem {
+public:
+    explicit CDyingSystem(int killAt) : m_killAt(killAt), m_previous(SetSystem(this)) {}
+    ~CDyingSystem() override { SetSystem(m_previous); }
+
+    bool WriteFileAt(int file, std::string_view bytes, std::int64_t offset) override {
+        Count();
+        return ISystem::WriteFileAt(file, bytes, offset);
+    }
+    bool RemoveFile(const CString& path) override {
+        Count();
+        return ISystem::RemoveFile(path);
+    }
+
+    int GetWrites() const { return m_writes; }
+
+private:
+    void Count() {
+        if (++m_writes == m_killAt) {
+            _exit(kKilled);
+        }
+    }
+
+    int m_killAt;
+    std::atomic<int> m_writes = 0;
+    ISystem* m_previous;
+};
+
+void SendText(int pipe, const std::string& text) {
+    const auto size = static_cast<std::uint32_t>(text.size());
+    if (write(pipe, &size, sizeof size) != sizeof size ||
+        write(pipe, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        _exit(EXIT_FAILURE);
+    }
+}
+
+bool ReceiveText(int pipe, std::string& text) {
+    std::uint32_t size = 0;
+    if (read(pipe, &size, sizeof size) != sizeof size) {
+        return false;
+    }
+    text.resize(size);
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t got = read(pipe, text.data() + done, size - done);
+        if (got <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+[[noreturn]] void RunChild(const CString& root, const Session& session, int killAt, int pipe) {
+    CDyingSystem system(killAt);
+    if (OpenDataLibrary(SDataFolders::Under(root)) != EOpenResult::kOpened || !GetDamagedFiles().empty()) {
+        _exit(EXIT_FAILURE);
+    }
+    session([&] { SendText(pipe, std::to_string(system.GetWrites()) + "\n" + StoreState()); });
+    CloseDataLibrary();
+    SendText(pipe, "writes " + std::to_string(system.GetWrites()));
+    _exit(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+void DieNow() {
+    _exit(kKilled);
+}
+
+SSessionEnd RunSession(const CString& root, const Session& session, int killAt) {
+    int ends[2] = {};
+    EXPECT_EQ(pipe(ends), 0);
+    const pid_t process = fork();
+    if (process == 0) {
+        close(ends[0]);
+        RunChild(root, session, killAt, ends[1]);
+    }
+    close(ends[1]);
+    SSessionEnd end;
+    for (std::string text; ReceiveText(ends[0], text);) {
+        if (text.starts_with("writes ")) {
+            end.writes = std::atoi(text.c_str() + 7);
+        } else {
+            end.writesAtSave.push_back(std::atoi(text.c_str()));
+            end.saved.push_back(text.substr(text.find('\n') + 1));
+        }
+    }
+    close(ends[0]);
+    int status = 0;
+    waitpid(process, &status, 0);
+    end.isKilled = WIFEXITED(status) && WEXITSTATUS(status) == kKilled;
+    EXPECT_TRUE(WIFEXITED(status) && (end.isKilled || WEXITSTATUS(status) == EXIT_SUCCESS)) << status;
+    return end;
+}
+
+std::string StoreState() {
+    std::ostringstream state;
+    for (const SDataGroupInfo* group : Store().Groups()) {
+        state << "group " << group->strSid << "\n";
+    }
+    for (const SDataCarInfo* vehicle : Store().Vehicles()) {
+        state << "vehicle " << vehicle->strSid << " " << vehicle->nCarParam1 << " "
+              << (vehicle->pParent ? vehicle->pParent->strSid : CString()) << "\n";
+    }
+    for (const SDataDeviceInfo* device : Store().Devices()) {
+        state << "device " << device->strSid << " " << device->nPort << " " << device->arChannelName[15].strChannelName
+              << " " << (device->pParent ? device->pParent->strSid : CString()) << "\n";
+    }
+    return state.str();
+}
+
+void AddFleet(int first, int count) {
+    SDataGroupInfo* group = Store().Groups().GetData("Depot");
+    if (!group) {
+        group = AddGroup("Depot");
+    }
+    for (int number = first; number < first + count; ++number) {
+        SDataDeviceInfo* device =
+            AddDevice(FormatText("D%d", number), AddVehicle(FormatText("Bus%d", number), group), 16);
+        for (int channel = 0; channel < 16; ++channel) {
+            device->arChannelName[channel].strChannelName = FormatText("Bus %d camera %d", number, channel + 1);
+        }
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/FreshData.h"
+
+// A session of the client in a process of its own, which dies just before one of its writes to the fleet's database,
+// as a crash or a power cut would stop it there.
+
+/// What the session tells of itself: after each save that was reported done, the store as it was then.
+using SaveReport = std::function<void()>;
+using Session = std::function<void(const SaveReport& saved)>;
+
+struct SSessionEnd {
+    /// The store after each save that was reported done, as `StoreState` gives it, and how many writes had been made
+    /// by then.
+    std::vector<std::string> saved;
+    std::vector<int> writesAtSave;
+    /// The writes to the database that the session made, counting a journal's deletion, when it was not killed.
+    int writes = 0;
+    bool isKilled = false;
+};
+
+/// Opens the data folder, runs the session and closes the folder. With `killAt` from 1 up, the process dies just before
+/// that write. The folder must be closed in this process.
+SSessionEnd RunSession(const CString& root, const Session& session, int killAt = 0);
+
+/// Ends the session's process at once, as a crash between two writes does.
+[[noreturn]] void DieNow();
+
+/// The store's records with their fields, in their order, as one text.
+std::string StoreState();
+
+/// A fleet of recorders, each on a vehicle of its own in one group, with 16 channels: named from `first` on.
+void AddFleet(int first, int count);
