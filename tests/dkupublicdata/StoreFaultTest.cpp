@@ -362,6 +362,19 @@ const SFault kFaults[] = {
              EXPECT_EQ(test.data.ReadConfig(kStore), changed) << sql;
          }
      }},
+    // 9: a store copied out as the recovery does it, under a usual umask, stayed open to others.
+    {"ACopyOpenToOthers",
+     [](StoreFault& test) {
+         test.SaveFleet(3);
+         chmod(test.data.ConfigPath(kStore).GetString(), 0644);
+         test.data.Restart();
+         EXPECT_THAT(GetDamagedFiles(), IsEmpty());
+         AddVehicle("Late");
+         EXPECT_TRUE(Store().WriteData());
+         struct stat status {};
+         ASSERT_EQ(stat(test.data.ConfigPath(kStore).GetString(), &status), 0);
+         EXPECT_EQ(status.st_mode & 0777, 0600u);
+     }},
     // 10: the trace quoted the first statement of those run together, not the one that failed.
     {"AFailedStatementIsTheOneNamed",
      [](StoreFault& test) {
