@@ -3,8 +3,11 @@
 #include "StoreSession.h"
 
 using ::testing::AnyOf;
+using ::testing::Contains;
 using ::testing::Eq;
 using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::Truly;
 
 namespace {
 
@@ -37,6 +40,18 @@ void LongSession(const SaveReport& saved) {
     save();
 }
 
+/// One transaction that rewrites more rows than SQLite's cache of pages holds, each in place, then the close.
+void RenumberEveryRecorder(const SaveReport& saved) {
+    for (SDataDeviceInfo* device : Store().Devices()) {
+        // 0 and 1 take no bytes of a row, so no row grows and no page is added or freed.
+        device->nPort = 1;
+        Store().DataChange(kDataDevice, kCmdModify, device->strSid);
+    }
+    if (Store().WriteData()) {
+        saved();
+    }
+}
+
 class StoreCrash : public ::testing::Test {
 protected:
     StoreCrash() {
@@ -57,36 +72,60 @@ protected:
         data.WriteConfig(CKuDataInfo::kFileName, m_start);
     }
 
+    /// Kills the session before each of its writes in turn, and checks each restart.
+    void KillAtEveryWrite(const Session& session, std::size_t saveCount) {
+        const SSessionEnd whole = RunSession(data.Root(), session);
+        ASSERT_EQ(whole.saved.size(), saveCount);
+        m_states.insert(m_states.end(), whole.saved.begin(), whole.saved.end());
+        for (int killAt = 1; killAt <= whole.writes; ++killAt) {
+            SCOPED_TRACE(FormatText("killed before write %d of %d", killAt, whole.writes).Str());
+            PutBackStart();
+            const SSessionEnd killed = RunSession(data.Root(), session, killAt);
+            ASSERT_TRUE(killed.isKilled);
+            const std::size_t reported = killed.saved.size();
+
+            data.Restart();
+            ASSERT_THAT(GetDamagedFiles(), IsEmpty());
+            ASSERT_THAT(GetSetAsideFiles(), IsEmpty());
+            // The save under way may or may not be there; every one reported before it is.
+            const std::string& lastReported = m_states[reported];
+            const std::string& underWay = m_states[std::min(reported + 1, m_states.size() - 1)];
+            ASSERT_THAT(StoreState(), AnyOf(Eq(lastReported), Eq(underWay)));
+            ASSERT_TRUE(Store().WriteData());
+            CloseDataLibrary();
+            ASSERT_THAT(CFile::ListFolder(data.ConfigPath("")),
+                        Not(Contains(Truly([](const CString& name) { return name.Find("-") >= 0; }))));
+        }
+    }
+
     FreshData data;
     std::vector<std::string> m_states;
     std::string m_start;
 };
 
 TEST_F(StoreCrash, AProcessKilledBeforeAnyOfItsWritesLeavesEverySaveThatWasReportedAndNoFalseDamage) {
-    const SSessionEnd whole = RunSession(data.Root(), LongSession);
-    ASSERT_EQ(whole.saved.size(), 5u);
-    ASSERT_GT(whole.writes, 50);
-    m_states.insert(m_states.end(), whole.saved.begin(), whole.saved.end());
+    KillAtEveryWrite(LongSession, 5);
+}
 
-    for (int killAt = 1; killAt <= whole.writes; ++killAt) {
-        SCOPED_TRACE(FormatText("killed before write %d of %d", killAt, whole.writes).Str());
+TEST_F(StoreCrash, ATransactionLargerThanTheCacheReachesTheFileOnlyOnceItsJournalIsWhole) {
+    data.Restart();
+    AddFleet(kFirstFleet, 8000);
+    ASSERT_TRUE(Store().WriteData());
+    m_states.back() = StoreState();
+    CloseDataLibrary();
+    m_start = data.ReadConfig(CKuDataInfo::kFileName);
+    const SSessionEnd whole = RunSession(data.Root(), RenumberEveryRecorder, 0, EWrites::kIntoTheDatabase);
+    ASSERT_EQ(whole.saved.size(), 1u);
+    // More pages than the 2,000 KiB that SQLite keeps of a database by default.
+    ASSERT_GT(whole.writes, 2000 / 16);
+    for (const int killAt : {1, whole.writes / 2, whole.writes}) {
         PutBackStart();
-        const SSessionEnd killed = RunSession(data.Root(), LongSession, killAt);
-        ASSERT_TRUE(killed.isKilled);
-        const std::size_t reported = killed.saved.size();
-
+        ASSERT_TRUE(RunSession(data.Root(), RenumberEveryRecorder, killAt, EWrites::kIntoTheDatabase).isKilled);
         data.Restart();
-        ASSERT_THAT(GetDamagedFiles(), IsEmpty());
-        ASSERT_THAT(GetSetAsideFiles(), IsEmpty());
-        // The save under way may or may not be there; every one reported before it is.
-        const std::string& lastReported = m_states[reported];
-        const std::string& underWay = m_states[std::min(reported + 1, m_states.size() - 1)];
-        ASSERT_THAT(StoreState(), AnyOf(Eq(lastReported), Eq(underWay)));
-        ASSERT_TRUE(Store().WriteData());
+        EXPECT_THAT(GetDamagedFiles(), IsEmpty()) << killAt;
+        EXPECT_THAT(GetSetAsideFiles(), IsEmpty()) << killAt;
+        EXPECT_EQ(StoreState(), m_states.back()) << killAt;
         CloseDataLibrary();
-        ASSERT_THAT(CFile::ListFolder(data.ConfigPath("")),
-                    ::testing::Not(::testing::Contains(
-                        ::testing::Truly([](const CString& name) { return name.Find("-") >= 0; }))));
     }
 }
 

@@ -14,18 +14,29 @@ namespace {
 
 constexpr int kKilled = 86;
 
+bool IsDatabaseFile(int file) {
+    std::string target(4096, '\0');
+    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(file)).c_str(), target.data(), target.size());
+    target.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    return target.ends_with(std::string("/") + CKuDataInfo::kFileName);
+}
+
 /// The real system, but for dying before the write that it counts to.
 class CDyingSystem : public ISystem {
 public:
-    explicit CDyingSystem(int killAt) : m_killAt(killAt), m_previous(SetSystem(this)) {}
+    CDyingSystem(int killAt, EWrites counted) : m_killAt(killAt), m_counted(counted), m_previous(SetSystem(this)) {}
     ~CDyingSystem() override { SetSystem(m_previous); }
 
     bool WriteFileAt(int file, std::string_view bytes, std::int64_t offset) override {
-        Count();
+        if (m_counted == EWrites::kAll || IsDatabaseFile(file)) {
+            Count();
+        }
         return ISystem::WriteFileAt(file, bytes, offset);
     }
     bool RemoveFile(const CString& path) override {
-        Count();
+        if (m_counted == EWrites::kAll) {
+            Count();
+        }
         return ISystem::RemoveFile(path);
     }
 
@@ -39,6 +50,7 @@ private:
     }
 
     int m_killAt;
+    EWrites m_counted;
     std::atomic<int> m_writes = 0;
     ISystem* m_previous;
 };
@@ -67,8 +79,8 @@ bool ReceiveText(int pipe, std::string& text) {
     return true;
 }
 
-[[noreturn]] void RunChild(const CString& root, const Session& session, int killAt, int pipe) {
-    CDyingSystem system(killAt);
+[[noreturn]] void RunChild(const CString& root, const Session& session, int killAt, EWrites counted, int pipe) {
+    CDyingSystem system(killAt, counted);
     if (OpenDataLibrary(SDataFolders::Under(root)) != EOpenResult::kOpened || !GetDamagedFiles().empty()) {
         _exit(EXIT_FAILURE);
     }
@@ -84,13 +96,13 @@ void DieNow() {
     _exit(kKilled);
 }
 
-SSessionEnd RunSession(const CString& root, const Session& session, int killAt) {
+SSessionEnd RunSession(const CString& root, const Session& session, int killAt, EWrites counted) {
     int ends[2] = {};
     EXPECT_EQ(pipe(ends), 0);
     const pid_t process = fork();
     if (process == 0) {
         close(ends[0]);
-        RunChild(root, session, killAt, ends[1]);
+        RunChild(root, session, killAt, counted, ends[1]);
     }
     close(ends[1]);
     SSessionEnd end;

@@ -23,9 +23,12 @@ struct SSessionEnd {
     bool isKilled = false;
 };
 
+/// Which writes `killAt` counts.
+enum class EWrites { kAll, kIntoTheDatabase };
+
 /// Opens the data folder, runs the session and closes the folder. With `killAt` from 1 up, the process dies just before
 /// that write. The folder must be closed in this process.
-SSessionEnd RunSession(const CString& root, const Session& session, int killAt = 0);
+SSessionEnd RunSession(const CString& root, const Session& session, int killAt = 0, EWrites counted = EWrites::kAll);
 
 /// Ends the session's process at once, as a crash between two writes does.
 [[noreturn]] void DieNow();
