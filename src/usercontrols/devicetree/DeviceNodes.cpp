@@ -23,7 +23,7 @@ void Count(SDeviceNode& node) {
 
 /// Room for a node of every record and for what links them, so that one block of memory usually does.
 std::size_t EstimateBytes(CKuDataInfo* store) {
-    constexpr std::size_t kLinkBytes = 64;
+    constexpr std::size_t kLinkBytes = 96;
     const int records =
         store ? store->Groups().GetCount() + store->Vehicles().GetCount() + store->Devices().GetCount() : 0;
     return (records + 1) * (sizeof(SDeviceNode) + kLinkBytes);
@@ -49,7 +49,7 @@ std::uint8_t Fold(char byte) {
 
 }  // namespace
 
-std::size_t CDeviceNodes::SKeyHash::operator()(const SKey& key) const noexcept {
+std::size_t CDeviceNodes::SKeyHash::operator()(const SKey& key) const {
     return std::hash<std::string_view>()(key.key) ^ static_cast<std::size_t>(key.kind);
 }
 
@@ -64,23 +64,27 @@ CDeviceNodes::CDeviceNodes(CKuDataInfo* store, EKuNodeKind deepestKind, bool ope
         return;
     }
     m_byKey.reserve(store->Groups().GetCount() + store->Vehicles().GetCount() + store->Devices().GetCount());
+    // By record, which is quicker to look up than by key.
+    std::pmr::unordered_map<const SDataBaseInfo*, SDeviceNode*> holders(&m_memory);
+    holders.reserve(store->Groups().GetCount() + store->Vehicles().GetCount());
     const auto place = [&](const SDataBaseInfo& record, SDeviceNode& node) {
-        const SDataBaseInfo* up = record.pParent;
-        SDeviceNode* holder = up ? Lookup(static_cast<EKuNodeKind>(up->nExtId), up->strSid) : nullptr;
-        Append(holder ? *holder : Root(), node);
+        const auto holder = holders.find(record.pParent);
+        Append(holder == holders.end() ? Root() : *holder->second, node);
     };
 
     for (const SDataGroupInfo* group : store->Groups()) {
-        Make(kNodeGroup, group->strSid, NameOf(*group, kNodeGroup), group->nId);
+        holders[group] = &Make(kNodeGroup, group->strSid, NameOf(*group, kNodeGroup), group->nId);
     }
     m_automatic = Lookup(kNodeGroup, CString(kGroupAutoKey));
     for (const SDataGroupInfo* group : store->Groups()) {
-        if (SDeviceNode* node = Lookup(kNodeGroup, group->strSid); node != m_automatic) {
+        if (SDeviceNode* node = holders[group]; node != m_automatic) {
             place(*group, *node);
         }
     }
     for (const SDataCarInfo* vehicle : store->Vehicles()) {
-        place(*vehicle, Make(kNodeVehicle, vehicle->strSid, NameOf(*vehicle, kNodeVehicle), vehicle->nId));
+        SDeviceNode& node = Make(kNodeVehicle, vehicle->strSid, NameOf(*vehicle, kNodeVehicle), vehicle->nId);
+        place(*vehicle, node);
+        holders[vehicle] = &node;
     }
     if (m_automatic && !m_automatic->children.empty()) {
         Append(Root(), *m_automatic);

@@ -108,12 +108,11 @@ private:
         EKuNodeKind kind;
         std::string_view key;
     };
+    /// Not `noexcept`, so that the set keeps each hash: otherwise it hashes the keys again to find where a bucket ends.
     struct SKeyHash {
         using is_transparent = void;
-        std::size_t operator()(const SKey& key) const noexcept;
-        std::size_t operator()(const SDeviceNode* node) const noexcept {
-            return (*this)({node->kind, node->key.Str()});
-        }
+        std::size_t operator()(const SKey& key) const;
+        std::size_t operator()(const SDeviceNode* node) const { return (*this)({node->kind, node->key.Str()}); }
     };
     struct SKeyEqual {
         using is_transparent = void;
@@ -155,8 +154,8 @@ private:
     std::pmr::monotonic_buffer_resource m_memory;
     std::pmr::deque<SDeviceNode> m_nodes{&m_memory};
     std::vector<SDeviceNode*> m_free;
-    /// Groups, vehicles and devices.
-    std::unordered_set<SDeviceNode*, SKeyHash, SKeyEqual> m_byKey;
+    /// Groups, vehicles and devices. The few entries of nodes that go are not given back.
+    std::pmr::unordered_set<SDeviceNode*, SKeyHash, SKeyEqual> m_byKey{&m_memory};
     /// By the first letter, or the first two, of the name in lower case.
     std::unordered_map<std::uint16_t, std::vector<SDeviceNode*>> m_byInitials;
     SDeviceNode* m_automatic = nullptr;
