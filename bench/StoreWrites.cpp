@@ -1,5 +1,6 @@
-// What a change of the fleet costs: one recorder edited as the add-device dialog does it and handed to the store's
-// writer, on the user-interface thread; a thousand recorders deleted with their vehicles and groups, and written.
+// What a change of the fleet costs the store: one recorder edited as the add-device dialog does it and handed to the
+// store's writer, without the windows that follow the change; a thousand recorders deleted with their vehicles and
+// groups, and written.
 
 #include "Comparison.h"
 #include "LargeFleet.h"
@@ -77,7 +78,7 @@ void DeleteThousand(benchmark::State& state) {
     }
 }
 
-const bool kChangeRegistered = Compare("store-change", 1.5, EditOne<100'000>, EditOne<1'000>);
+const bool kChangeRegistered = Compare("store-handover", 1.5, EditOne<100'000>, EditOne<1'000>);
 const bool kDeleteRegistered = Compare("store-delete", 1.5, DeleteThousand<100'000>, DeleteThousand<10'000>);
 
 }  // namespace
