@@ -194,6 +194,10 @@ std::unique_ptr<CDatabase> OpenStoreDatabase(const CString& path) {
     Require(head.size() == kHeaderSize && head.starts_with(kHeaderStart), "it is no database");
     SetAsideStrayJournals(path);
     if (IsLoggedAhead(head)) {
+        if (database->IsReadOnly()) {
+            throw CDatabaseError(path + " was written through a log and cannot be read while it may not be written",
+                                 CDatabaseError::ECause::kNoPermission);
+        }
         ConvertEarlierLog(*database);
     } else if (bool isUsable = true; ReadJournal(path + "-journal", isUsable)) {
         CDatabase playedBack(path, CDatabase::EOpen::kPlayedBack);
