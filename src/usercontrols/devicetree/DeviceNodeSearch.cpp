@@ -13,7 +13,7 @@ bool BeginsWith(const CString& name, std::string_view prefix) {
            });
 }
 
-/// Whether the node stands in the tree and all above it are open.
+/// Whether the node stands in the tree, below the root, and all above it are open.
 bool IsShown(const SDeviceNode& node) {
     const SDeviceNode* above = node.parent;
     for (; above && above->parent; above = above->parent) {
@@ -21,7 +21,7 @@ bool IsShown(const SDeviceNode& node) {
             return false;
         }
     }
-    return above != nullptr;
+    return above && above->kind == kNodeNone;
 }
 
 /// The rows from the top level down to the node's own.
