@@ -174,7 +174,7 @@ void InsertInOrder(CDatabase& database, std::vector<const SRowChange*> adds) {
 
 }  // namespace
 
-void SetAsideStrayJournals(const CString& path) {
+bool SetAsideStrayJournals(const CString& path) {
     const bool hasDatabase = !IsMissing(path);
     const std::string head = hasDatabase ? ReadHead(path, kHeaderSize) : std::string();
     if (!IsMissing(path + "-wal") && !IsLoggedAhead(head)) {
@@ -182,9 +182,14 @@ void SetAsideStrayJournals(const CString& path) {
     }
     bool isUsable = true;
     const std::optional<SJournal> journal = ReadJournal(path + "-journal", isUsable);
-    if (journal && (!isUsable || !hasDatabase || !IsJournalOf(*journal, ReadHead(path, journal->firstPage.size())))) {
-        SetAside(path + "-journal");
+    if (!journal) {
+        return false;
     }
+    if (!isUsable || !hasDatabase || !IsJournalOf(*journal, ReadHead(path, journal->firstPage.size()))) {
+        SetAside(path + "-journal");
+        return false;
+    }
+    return true;
 }
 
 std::unique_ptr<CDatabase> OpenStoreDatabase(const CString& path) {
@@ -192,14 +197,14 @@ std::unique_ptr<CDatabase> OpenStoreDatabase(const CString& path) {
     // SQLite would play a journal back into a file that is no database.
     const std::string head = ReadHead(path, kHeaderSize);
     Require(head.size() == kHeaderSize && head.starts_with(kHeaderStart), "it is no database");
-    SetAsideStrayJournals(path);
+    const bool hasOwnJournal = SetAsideStrayJournals(path);
     if (IsLoggedAhead(head)) {
         if (database->IsReadOnly()) {
             throw CDatabaseError(path + " was written through a log and cannot be read while it may not be written",
                                  CDatabaseError::ECause::kNoPermission);
         }
         ConvertEarlierLog(*database);
-    } else if (bool isUsable = true; ReadJournal(path + "-journal", isUsable)) {
+    } else if (hasOwnJournal) {
         CDatabase playedBack(path, CDatabase::EOpen::kPlayedBack);
         RequireSound(playedBack, " as its journal would leave it");
     }

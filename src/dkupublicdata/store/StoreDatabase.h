@@ -13,9 +13,10 @@
 // whole or not there at all. Nothing is written to a file that has not been found sound.
 
 /// Renames a journal or log beside the database that was not written for it, or beside none, so that SQLite never
-/// plays it back into another file, and notes it with `NoteSetAside`. For the thread that holds the data folder, and
-/// the database's lock when there is a database.
-void SetAsideStrayJournals(const CString& path);
+/// plays it back into another file, and notes it with `NoteSetAside`. True when a journal that puts pages back into the
+/// database is left beside it. For the thread that holds the data folder, and the database's lock when there is a
+/// database.
+bool SetAsideStrayJournals(const CString& path);
 
 /// Opens the store's database to be read and then written, or only read where it may not be written. Before any
 /// write, it sets aside stray journals, checks the database as a journal beside it would leave it, and converts a
