@@ -16,16 +16,16 @@ namespace {
 
 std::mutex g_mutex;
 
-/// Each file that could not be read, with the file at fault: itself or the one that it could not be read without.
-std::map<CString, CString>& Damaged() {
-    static std::map<CString, CString> paths;
-    return paths;
-}
+struct SDamage {
+    /// The file itself or the one that it could not be read without.
+    CString fileAtFault;
+    EFileProblem problem = EFileProblem::kDamaged;
+};
 
-/// The files at fault for another reason than damage.
-std::map<CString, EFileProblem>& Problems() {
-    static std::map<CString, EFileProblem> problems;
-    return problems;
+/// Each file that could not be read, with why.
+std::map<CString, SDamage>& Damaged() {
+    static std::map<CString, SDamage> paths;
+    return paths;
 }
 
 std::set<CString>& SetAside() {
@@ -86,22 +86,17 @@ EReadResult OpenDataFile(const CString& path, const std::function<void()>& read)
     const SAttempt attempt = TryRead(path, read);
     const std::lock_guard lock(g_mutex);
     if (attempt.result == EReadResult::kDamaged) {
-        Damaged()[ResolvePath(path)] = attempt.fileAtFault;
-        Damaged()[attempt.fileAtFault] = attempt.fileAtFault;
-        if (attempt.problem != EFileProblem::kDamaged) {
-            Problems()[attempt.fileAtFault] = attempt.problem;
-        }
+        Damaged()[ResolvePath(path)] = {attempt.fileAtFault, attempt.problem};
+        Damaged()[attempt.fileAtFault] = {attempt.fileAtFault, attempt.problem};
     } else {
         Damaged().erase(ResolvePath(path));
-        Problems().erase(ResolvePath(path));
     }
     return attempt.result;
 }
 
 void MarkUnwritable(const CString& path) {
     const std::lock_guard lock(g_mutex);
-    Damaged()[ResolvePath(path)] = ResolvePath(path);
-    Problems()[ResolvePath(path)] = EFileProblem::kNoPermission;
+    Damaged()[ResolvePath(path)] = {ResolvePath(path), EFileProblem::kNoPermission};
 }
 
 bool WriteDataFile(const CString& path, std::string_view contents) {
@@ -124,16 +119,16 @@ bool IsDamaged(const CString& path) {
 CStringArray ListDamage() {
     const std::lock_guard lock(g_mutex);
     std::set<CString> atFault;
-    for (const auto& [path, cause] : Damaged()) {
-        atFault.insert(cause);
+    for (const auto& [path, damage] : Damaged()) {
+        atFault.insert(damage.fileAtFault);
     }
     return {atFault.begin(), atFault.end()};
 }
 
 EFileProblem GetProblem(const CString& path) {
     const std::lock_guard lock(g_mutex);
-    const auto found = Problems().find(ResolvePath(path));
-    return found == Problems().end() ? EFileProblem::kDamaged : found->second;
+    const auto found = Damaged().find(ResolvePath(path));
+    return found == Damaged().end() ? EFileProblem::kDamaged : found->second.problem;
 }
 
 void NoteSetAside(const CString& path) {
@@ -149,6 +144,5 @@ CStringArray ListSetAside() {
 void ForgetDamage() {
     const std::lock_guard lock(g_mutex);
     Damaged().clear();
-    Problems().clear();
     SetAside().clear();
 }
