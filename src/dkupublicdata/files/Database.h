@@ -79,7 +79,6 @@ public:
     }
 
     sqlite3* Handle() const { return m_handle; }
-    const CString& GetPath() const { return m_path; }
     /// Opened to be read only.
     bool IsReadOnly() const { return m_isReadOnly; }
 

@@ -115,9 +115,12 @@ std::string Verdict(CDatabase& database) {
     return verdict;
 }
 
-void RequireSound(CDatabase& database, const char* as) {
-    const std::string verdict = Verdict(database);
+void RequireSound(const std::string& verdict, const char* as = "") {
     Require(verdict == "ok", ("SQLite finds it damaged" + std::string(as) + ": " + verdict).c_str());
+}
+
+void RequireSound(CDatabase& database, const char* as) {
+    RequireSound(Verdict(database), as);
 }
 
 /// A store of the earlier version that wrote through a log: checked with its log, then the log is written into the
@@ -244,7 +247,7 @@ void CStoreCheck::Require() {
     if (m_problem) {
         std::rethrow_exception(m_problem);
     }
-    ::Require(m_verdict == "ok", CString("SQLite finds it damaged: " + m_verdict).GetString());
+    RequireSound(m_verdict);
 }
 
 std::unique_ptr<CDatabase> CreateStoreDatabase(const CString& path, const std::vector<const SRowChange*>& rows) {
