@@ -16,28 +16,23 @@ constexpr int kFirstFleet = 100;
 /// A large transaction of added recorders, one that rewrites every vehicle, a small edit, a large deletion and one
 /// more addition, then the close.
 void LongSession(const SaveReport& saved) {
-    const auto save = [&] {
-        if (Store().WriteData()) {
-            saved();
-        }
-    };
     AddFleet(kFirstFleet, 300);
-    save();
+    Save(saved);
     for (SDataCarInfo* vehicle : Store().Vehicles()) {
         vehicle->nCarParam1 = 1;
         Store().DataChange(kDataVehicle, kCmdModify, vehicle->strSid);
     }
-    save();
+    Save(saved);
     Store().Devices().GetData("D7")->nPort = 8000;
     Store().DataChange(kDataDevice, kCmdModify, "D7");
-    save();
+    Save(saved);
     for (int number = kFirstFleet; number < kFirstFleet + 150; ++number) {
         Store().Devices().DeleteData(FormatText("D%d", number));
         Store().Vehicles().DeleteData(FormatText("Bus%d", number));
     }
-    save();
+    Save(saved);
     AddVehicle("Spare");
-    save();
+    Save(saved);
 }
 
 /// One transaction that rewrites more rows than SQLite's cache of pages holds, each in place, then the close.
@@ -47,9 +42,7 @@ void RenumberEveryRecorder(const SaveReport& saved) {
         device->nPort = 1;
         Store().DataChange(kDataDevice, kCmdModify, device->strSid);
     }
-    if (Store().WriteData()) {
-        saved();
-    }
+    Save(saved);
 }
 
 class StoreCrash : public ::testing::Test {

@@ -47,20 +47,8 @@ public:
         ASSERT_FALSE(data.ReadConfig(kJournal).empty());
     }
 
-    /// The first value that the query gives, read with SQLite's own files while the library is closed.
-    std::string Ask(const char* sql) {
-        sqlite3* database = nullptr;
-        std::string answer;
-        sqlite3_open_v2(data.ConfigPath(kStore).GetString(), &database, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_stmt* query = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(database, sql, -1, &query, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
-        if (sqlite3_step(query) == SQLITE_ROW && sqlite3_column_text(query, 0)) {
-            answer = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
-        }
-        sqlite3_finalize(query);
-        sqlite3_close(database);
-        return answer;
-    }
+    /// The first value that the query gives, while the library is closed.
+    std::string Ask(const char* sql) { return AskDatabase(data.ConfigPath(kStore), sql); }
 
     void ExpectRefusedAs(EFileProblem problem) {
         EXPECT_THAT(GetDamagedFiles(), ElementsAre(data.ConfigPath(kStore)));
@@ -80,9 +68,7 @@ void TwentySaves(const SaveReport& saved) {
     for (int save = 1; save <= 20; ++save) {
         Store().Vehicles().GetData("Bus0")->nCarParam1 = save;
         Store().DataChange(kDataVehicle, kCmdModify, "Bus0");
-        if (Store().WriteData()) {
-            saved();
-        }
+        Save(saved);
     }
     DieNow();
 }
@@ -92,22 +78,12 @@ void RenumberEveryVehicle(const SaveReport& saved) {
         vehicle->nCarParam1 = 5;
         Store().DataChange(kDataVehicle, kCmdModify, vehicle->strSid);
     }
-    if (Store().WriteData()) {
-        saved();
-    }
+    Save(saved);
 }
 
 void AddMoreFleet(const SaveReport& saved) {
     AddFleet(1000, 300);
-    if (Store().WriteData()) {
-        saved();
-    }
-}
-
-void Save(const SaveReport& saved) {
-    if (Store().WriteData()) {
-        saved();
-    }
+    Save(saved);
 }
 
 /// A store file of an earlier version with one vehicle, "Bus".

@@ -1,6 +1,7 @@
 #include "StoreSession.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,6 +93,12 @@ bool ReceiveText(int pipe, std::string& text) {
 
 }  // namespace
 
+void Save(const SaveReport& saved) {
+    if (Store().WriteData()) {
+        saved();
+    }
+}
+
 void DieNow() {
     _exit(kKilled);
 }
@@ -120,6 +127,20 @@ SSessionEnd RunSession(const CString& root, const Session& session, int killAt, 
     end.isKilled = WIFEXITED(status) && WEXITSTATUS(status) == kKilled;
     EXPECT_TRUE(WIFEXITED(status) && (end.isKilled || WEXITSTATUS(status) == EXIT_SUCCESS)) << status;
     return end;
+}
+
+std::string AskDatabase(const CString& path, const char* sql) {
+    sqlite3* database = nullptr;
+    std::string answer;
+    EXPECT_EQ(sqlite3_open_v2(path.GetString(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(database, sql, -1, &query, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    if (sqlite3_step(query) == SQLITE_ROW && sqlite3_column_text(query, 0)) {
+        answer = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(database);
+    return answer;
 }
 
 std::string StoreState() {

@@ -30,8 +30,15 @@ enum class EWrites { kAll, kIntoTheDatabase };
 /// that write. The folder must be closed in this process.
 SSessionEnd RunSession(const CString& root, const Session& session, int killAt = 0, EWrites counted = EWrites::kAll);
 
+/// Writes the store, and reports it when the write was done.
+void Save(const SaveReport& saved);
+
 /// Ends the session's process at once, as a crash between two writes does.
 [[noreturn]] void DieNow();
+
+/// The first value that the query gives on the database, as text, read with SQLite's own files; empty when it gives
+/// none. The library must not have the database open.
+std::string AskDatabase(const CString& path, const char* sql);
 
 /// The store's records with their fields, in their order, as one text.
 std::string StoreState();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "StoreSession.h"
 #include "dkupublicdata/store/StoreWriter.h"
 #include "dkupublicdata/users/KeyProtection.h"
 #include "support/Fakes.h"
@@ -46,16 +47,8 @@ protected:
 
     /// The first value that the query gives on the closed library's database, as text; empty when it gives none.
     std::string Ask(const char* sql) {
-        std::string answer;
-        Edit("SELECT 1", [&](sqlite3* database) {
-            sqlite3_stmt* query = nullptr;
-            sqlite3_prepare_v2(database, sql, -1, &query, nullptr);
-            if (sqlite3_step(query) == SQLITE_ROW && sqlite3_column_text(query, 0)) {
-                answer = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
-            }
-            sqlite3_finalize(query);
-        });
-        return answer;
+        CloseDataLibrary();
+        return AskDatabase(data.ConfigPath(CKuDataInfo::kFileName), sql);
     }
 
     FreshData data;
