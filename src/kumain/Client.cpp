@@ -33,21 +33,24 @@ void ReportDamagedFiles(std::set<CString>& reported) {
             advice = "\n\n" + GetThemeText("Host_DamagedSecret");
         }
     }
-    CString message;
-    for (const auto& [problem, text] : kProblems) {
-        if (files.contains(problem)) {
-            message += (message.IsEmpty() ? "" : "\n\n") + GetThemeText(text) + "\n" + files[problem];
-        }
-    }
     CString setAside;
     for (const CString& file : GetSetAsideFiles()) {
         if (reported.insert(file).second) {
             setAside += "\n" + file;
         }
     }
-    if (!setAside.IsEmpty()) {
-        message += (message.IsEmpty() ? "" : "\n\n") + GetThemeText("Host_JournalsSetAside") + "\n" + setAside;
+    CString message;
+    const auto addSection = [&](const char* text, const CString& list) {
+        if (!list.IsEmpty()) {
+            message += (message.IsEmpty() ? "" : "\n\n") + GetThemeText(text) + "\n" + list;
+        }
+    };
+    for (const auto& [problem, text] : kProblems) {
+        if (const auto found = files.find(problem); found != files.end()) {
+            addSection(text, found->second);
+        }
     }
+    addSection("Host_JournalsSetAside", setAside);
     if (!message.IsEmpty()) {
         ShowThemeMessageBox(message + (files.contains(EFileProblem::kDamaged) ? advice : CString()));
     }
