@@ -85,6 +85,8 @@ void CDeviceNodes::Follow(EKuDataType type, const CString& key, CDeviceNodesWatc
     if (!m_store || kind > m_deepestKind) {
         return;
     }
+    // What has no node cannot be found when it goes.
+    MakeSome(std::chrono::steady_clock::duration::max(), watcher);
     const CString recordKey = type == kDataChannel ? DeviceKeyOfChannel(key) : key;
     const SDataBaseInfo* record = nullptr;
     if (kind == kNodeGroup) {
@@ -166,7 +168,7 @@ void CDeviceNodes::Remove(SDeviceNode& node, CDeviceNodesWatcher& watcher) {
 
 void CDeviceNodes::FollowChannels(SDeviceNode& node, const SDataDeviceInfo& device, CDeviceNodesWatcher& watcher) {
     const int count = m_deepestKind >= kNodeChannel ? std::clamp(device.nChannelCount, 0, kMaxChannelCount) : 0;
-    if (node.children.empty() && node.unreadChannels == count) {
+    if (node.children.empty() && node.unread == count) {
         return;
     }
     const std::pmr::vector<SDeviceNode*>& channels = ChildrenOf(node);
@@ -235,9 +237,9 @@ void CDeviceNodes::PlaceAutomatic(CDeviceNodesWatcher& watcher) {
         return;
     }
     const bool isShown = m_automatic->parent != nullptr;
-    if (!isShown && !m_automatic->children.empty()) {
+    if (!isShown && CountChildren(*m_automatic) > 0) {
         Insert(*m_automatic, Root(), watcher);
-    } else if (isShown && m_automatic->children.empty()) {
+    } else if (isShown && CountChildren(*m_automatic) == 0) {
         Detach(*m_automatic, watcher);
     }
 }

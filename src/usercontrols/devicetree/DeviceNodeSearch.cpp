@@ -37,12 +37,12 @@ std::vector<int> PathOf(const SDeviceNode& node) {
 }  // namespace
 
 SDeviceNode* CDeviceNodes::NextShown(SDeviceNode& node) {
-    if (node.isOpen && CountChildren(node) > 0) {
-        return ChildrenOf(node).front();
+    if (node.isOpen && !ChildrenOf(node).empty()) {
+        return node.children.front();
     }
     for (const SDeviceNode* at = &node; at->parent; at = at->parent) {
-        if (at->row + 1 < std::ssize(at->parent->children)) {
-            return at->parent->children[at->row + 1];
+        if (const auto& siblings = ChildrenOf(*at->parent); at->row + 1 < std::ssize(siblings)) {
+            return siblings[at->row + 1];
         }
     }
     return Root().children.empty() ? nullptr : Root().children.front();

@@ -64,12 +64,27 @@ CDeviceNodes::CDeviceNodes(CKuDataInfo* store, EKuNodeKind deepestKind, bool ope
         return;
     }
     m_byKey.reserve(store->Groups().GetCount() + store->Vehicles().GetCount() + store->Devices().GetCount());
-    // By record, which is quicker to look up than by key.
+    // By record, which is quicker to look up than by key: the groups, and the vehicles at the top level.
     std::pmr::unordered_map<const SDataBaseInfo*, SDeviceNode*> holders(&m_memory);
-    holders.reserve(store->Groups().GetCount() + store->Vehicles().GetCount());
+    holders.reserve(store->Groups().GetCount());
+    const auto holderOf = [&](const SDataBaseInfo* record) {
+        const auto holder = holders.find(record);
+        return holder == holders.end() ? nullptr : holder->second;
+    };
     const auto place = [&](const SDataBaseInfo& record, SDeviceNode& node) {
-        const auto holder = holders.find(record.pParent);
-        Append(holder == holders.end() ? Root() : *holder->second, node);
+        SDeviceNode* holder = holderOf(record.pParent);
+        Append(holder ? *holder : Root(), node);
+    };
+    // The records of a group mostly follow one another.
+    std::pair<const SDeviceNode*, SUnmadeGroup*> lastUnmade{nullptr, nullptr};
+    const auto putOff = [&](SDeviceNode& group, const SDataBaseInfo& record, EKuNodeKind kind, bool isChild) {
+        if (lastUnmade.first != &group) {
+            lastUnmade = {&group, &m_unmade[&group]};
+        }
+        SUnmadeGroup& unmade = *lastUnmade.second;
+        unmade.records.push_back({&record, record.nId, kind});
+        ++(kind == kNodeVehicle ? unmade.vehicles : unmade.devices);
+        group.unread += isChild;
     };
 
     for (const SDataGroupInfo* group : store->Groups()) {
@@ -82,22 +97,141 @@ CDeviceNodes::CDeviceNodes(CKuDataInfo* store, EKuNodeKind deepestKind, bool ope
         }
     }
     for (const SDataCarInfo* vehicle : store->Vehicles()) {
-        SDeviceNode& node = Make(kNodeVehicle, vehicle->strSid, NameOf(*vehicle, kNodeVehicle), vehicle->nId);
-        place(*vehicle, node);
-        holders[vehicle] = &node;
+        if (SDeviceNode* group = holderOf(vehicle->pParent); group && group->kind == kNodeGroup) {
+            putOff(*group, *vehicle, kNodeVehicle, true);
+        } else {
+            SDeviceNode& node = Make(kNodeVehicle, vehicle->strSid, NameOf(*vehicle, kNodeVehicle), vehicle->nId);
+            place(*vehicle, node);
+            holders[vehicle] = &node;
+        }
     }
-    if (m_automatic && !m_automatic->children.empty()) {
+    if (m_automatic && CountChildren(*m_automatic) > 0) {
         Append(Root(), *m_automatic);
     }
     if (deepestKind >= kNodeDevice) {
         for (const SDataDeviceInfo* device : store->Devices()) {
-            SDeviceNode& node = Make(kNodeDevice, device->strSid, NameOf(*device, kNodeDevice), device->nId);
-            node.unreadChannels =
-                deepestKind >= kNodeChannel ? std::clamp(device->nChannelCount, 0, kMaxChannelCount) : 0;
-            place(*device, node);
+            const SDataBaseInfo* up = device->pParent;
+            SDeviceNode* holder = holderOf(up);
+            if (holder && holder->kind == kNodeGroup) {
+                putOff(*holder, *device, kNodeDevice, true);
+            } else if (SDeviceNode* group =
+                           !holder && up && up->nExtId == kNodeVehicle ? holderOf(up->pParent) : nullptr;
+                       group && group->kind == kNodeGroup) {
+                putOff(*group, *device, kNodeDevice, false);
+            } else {
+                place(*device, MakeDevice(*device));
+            }
         }
     }
-    Count(Root());
+    CountAll(Root());
+}
+
+void CDeviceNodes::CountAll(SDeviceNode& node) {
+    Count(node);
+    for (const auto& [group, unmade] : m_unmade) {
+        for (auto* above = const_cast<SDeviceNode*>(group); above; above = above->parent) {
+            above->vehicles += unmade.vehicles;
+            above->devices += unmade.devices;
+        }
+    }
+}
+
+SDeviceNode& CDeviceNodes::MakeDevice(const SDataDeviceInfo& device) {
+    SDeviceNode& node = Make(kNodeDevice, device.strSid, NameOf(device, kNodeDevice), device.nId);
+    node.unread = m_deepestKind >= kNodeChannel ? std::clamp(device.nChannelCount, 0, kMaxChannelCount) : 0;
+    return node;
+}
+
+bool CDeviceNodes::IsStored(const SUnmade& unmade) const {
+    const SDataBaseInfo* stored = nullptr;
+    if (unmade.kind == kNodeVehicle) {
+        stored = m_store->Vehicles().GetData(unmade.id);
+    } else {
+        stored = m_store->Devices().GetData(unmade.id);
+    }
+    return stored == unmade.record;
+}
+
+void CDeviceNodes::MakeContents(SDeviceNode& group) {
+    const auto found = m_unmade.find(&group);
+    if (found == m_unmade.end()) {
+        return;
+    }
+    const SUnmadeGroup unmade = std::move(found->second);
+    m_unmade.erase(found);
+    group.unread = 0;
+    // What a group holds without nodes is all ticked or none.
+    int checkedAbove = group.checkedDevices;
+    for (const SDeviceNode* child : group.children) {
+        checkedAbove -= child->checkedDevices;
+    }
+    const bool isChecked = checkedAbove > 0;
+    const SDataBaseInfo* record = m_store->Groups().GetData(group.key);
+    const std::size_t first = group.children.size();
+    std::unordered_map<const SDataBaseInfo*, SDeviceNode*> vehicles;
+    for (const SUnmade& each : unmade.records) {
+        if (!IsStored(each)) {
+            continue;
+        }
+        const SDataBaseInfo& child = *each.record;
+        SDeviceNode* parent = record && child.pParent == record ? &group : nullptr;
+        if (const auto vehicle = vehicles.find(child.pParent); !parent && vehicle != vehicles.end()) {
+            parent = vehicle->second;
+        }
+        if (!parent || (each.kind == kNodeVehicle && parent != &group)) {
+            m_displaced.push_back(each);
+            continue;
+        }
+        if (each.kind == kNodeVehicle) {
+            SDeviceNode& node = Make(kNodeVehicle, child.strSid, NameOf(child, kNodeVehicle), child.nId);
+            Append(*parent, node);
+            vehicles[&child] = &node;
+        } else {
+            Append(*parent, MakeDevice(static_cast<const SDataDeviceInfo&>(child)));
+        }
+    }
+    int vehicleCount = 0;
+    int deviceCount = 0;
+    for (auto child = group.children.begin() + static_cast<std::ptrdiff_t>(first); child != group.children.end();
+         ++child) {
+        Count(**child);
+        SetCheckedBelow(**child, isChecked);
+        vehicleCount += (*child)->vehicles;
+        deviceCount += (*child)->devices;
+    }
+    const int vehicleChange = vehicleCount - unmade.vehicles;
+    const int deviceChange = deviceCount - unmade.devices;
+    for (SDeviceNode* above = &group; above; above = above->parent) {
+        above->vehicles += vehicleChange;
+        above->devices += deviceChange;
+        above->checkedDevices += isChecked ? deviceChange : 0;
+    }
+    if (vehicleChange != 0 || deviceChange != 0) {
+        m_recounted.push_back(&group);
+    }
+}
+
+bool CDeviceNodes::MakeSome(std::chrono::steady_clock::duration budget, CDeviceNodesWatcher& watcher) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!m_unmade.empty()) {
+        MakeContents(*const_cast<SDeviceNode*>(m_unmade.begin()->first));
+        if (std::chrono::steady_clock::now() - start >= budget) {
+            break;
+        }
+    }
+    if (m_unmade.empty()) {
+        for (const SUnmade& each : std::exchange(m_displaced, {})) {
+            if (IsStored(each)) {
+                Place(*each.record, each.kind, watcher);
+            }
+        }
+    }
+    for (SDeviceNode* group : std::exchange(m_recounted, {})) {
+        for (SDeviceNode* above = group; above && above->parent; above = above->parent) {
+            watcher.Changed(*above);
+        }
+    }
+    return IsPartlyMade();
 }
 
 CString CDeviceNodes::NameOf(const SDataBaseInfo& record, EKuNodeKind kind) const {
@@ -116,7 +250,7 @@ SDeviceNode& CDeviceNodes::Make(EKuNodeKind kind, const CString& key, const CStr
         m_free.pop_back();
         node->children.clear();
         node->parent = nullptr;
-        node->unreadChannels = node->shown = node->vehicles = node->devices = node->checkedDevices = 0;
+        node->unread = node->shown = node->vehicles = node->devices = node->checkedDevices = 0;
     }
     node->kind = kind;
     node->key = key;
@@ -142,6 +276,10 @@ void CDeviceNodes::Free(SDeviceNode& node) {
     if (&node == m_automatic) {
         m_automatic = nullptr;
     }
+    if (node.kind == kNodeGroup) {
+        m_unmade.erase(&node);
+        std::erase(m_recounted, &node);
+    }
     node.parent = nullptr;
     node.kind = kNodeNone;
     m_free.push_back(&node);
@@ -153,7 +291,9 @@ SDeviceNode* CDeviceNodes::Lookup(EKuNodeKind kind, const CString& key) {
 }
 
 const std::pmr::vector<SDeviceNode*>& CDeviceNodes::ChildrenOf(SDeviceNode& node) {
-    if (const int count = std::exchange(node.unreadChannels, 0); count > 0) {
+    if (node.kind == kNodeGroup) {
+        MakeContents(node);
+    } else if (const int count = std::exchange(node.unread, 0); count > 0) {
         const SDataDeviceInfo* device = m_store ? m_store->Devices().GetData(node.key) : nullptr;
         for (int channel = 0; channel < count; ++channel) {
             const CString name = CDataDeviceInfo::GetChannelName(device, channel);
@@ -171,6 +311,23 @@ SDeviceNode* CDeviceNodes::Find(EKuNodeKind kind, const CString& key) {
         return device && found != channels.end() ? *found : nullptr;
     }
     SDeviceNode* node = Lookup(kind, key);
+    if (!node && IsPartlyMade() && m_store && (kind == kNodeVehicle || kind == kNodeDevice)) {
+        // Only the record's group can hold it without a node.
+        const SDataBaseInfo* record = nullptr;
+        if (kind == kNodeVehicle) {
+            record = m_store->Vehicles().GetData(key);
+        } else {
+            record = m_store->Devices().GetData(key);
+        }
+        const SDataBaseInfo* up = record ? record->pParent : nullptr;
+        if (up && up->nExtId == kNodeVehicle) {
+            up = up->pParent;
+        }
+        if (SDeviceNode* group = up && up->nExtId == kNodeGroup ? Lookup(kNodeGroup, up->strSid) : nullptr) {
+            MakeContents(*group);
+            node = Lookup(kind, key);
+        }
+    }
     return node && node->parent ? node : nullptr;
 }
 

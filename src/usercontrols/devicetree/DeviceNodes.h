@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <deque>
 #include <memory_resource>
 #include <string_view>
@@ -27,8 +28,8 @@ struct SDeviceNode {
     /// The record's place in the order of its table, or the channel's number: children of a kind stand in this order.
     int order = 0;
     std::pmr::vector<SDeviceNode*> children;
-    /// The channels of a device that have no node yet.
-    int unreadChannels = 0;
+    /// The children that have no node yet: the channels of a device, or the vehicles and devices of a group.
+    int unread = 0;
     /// Of the children, those that a view has been given; the view's business.
     int shown = 0;
     bool isOpen = false;
@@ -61,6 +62,10 @@ public:
 /// and the automatic group is left out while it is empty. Children stand groups first, then vehicles, (at the top level
 /// the automatic group,) then devices, each in the order of their table. A node keeps its address while it exists.
 /// Finding a node by key and following a notice cost the same in any fleet.
+///
+/// Every group has its node from the start, with the counts of all below it; the vehicles and devices in a group get
+/// theirs when they are first asked for, or a few groups at a time through `MakeSome`, so that a tree of a large fleet
+/// shows its first rows after one look at each record.
 class CDeviceNodes {
 public:
     /// The store, which may be null, is read again for the names of channels and in `Follow`. Groups start open when
@@ -71,13 +76,17 @@ public:
 
     /// Stands above the top level.
     SDeviceNode& Root() { return m_nodes.front(); }
-    /// Makes the nodes of a device's channels when they are first asked for.
+    /// Makes the nodes of a device's channels, or of what a group holds, when they are first asked for.
     const std::pmr::vector<SDeviceNode*>& ChildrenOf(SDeviceNode& node);
-    static int CountChildren(const SDeviceNode& node) {
-        return static_cast<int>(node.children.size()) + node.unreadChannels;
-    }
+    static int CountChildren(const SDeviceNode& node) { return static_cast<int>(node.children.size()) + node.unread; }
     /// Null when the tree does not show it.
     SDeviceNode* Find(EKuNodeKind kind, const CString& key);
+
+    /// Whether some record of a group has no node yet.
+    bool IsPartlyMade() const { return !m_unmade.empty() || !m_displaced.empty(); }
+    /// Makes the nodes of groups until all have them or `budget` has passed, and tells the watcher of the counts that
+    /// changed as they were made. False when all have their nodes.
+    bool MakeSome(std::chrono::steady_clock::duration budget, CDeviceNodesWatcher& watcher);
 
     /// Shows the record of a store notice as the store holds it now: its node comes, goes, moves or changes, and the
     /// nodes below a node that goes stand where the store has put their records.
@@ -124,7 +133,28 @@ private:
         }
     };
 
+    /// A record of a group without its node yet, and its id, by which the table still has it or not.
+    struct SUnmade {
+        const SDataBaseInfo* record;
+        std::int32_t id;
+        EKuNodeKind kind;
+    };
+    /// What a group holds that has no node yet.
+    struct SUnmadeGroup {
+        std::vector<SUnmade> records;
+        int vehicles = 0;
+        int devices = 0;
+    };
+
     SDeviceNode& Make(EKuNodeKind kind, const CString& key, const CString& name, int order);
+    SDeviceNode& MakeDevice(const SDataDeviceInfo& device);
+    /// Gives the group the nodes of what it holds as the store holds it now. A record that the store has deleted
+    /// meanwhile is left out, one that it moved goes to `m_displaced`, and the group to `m_recounted` when its counts
+    /// change so.
+    void MakeContents(SDeviceNode& group);
+    /// Whether the record is still the one in its table under its id.
+    bool IsStored(const SUnmade& unmade) const;
+    void CountAll(SDeviceNode& node);
     /// The node and all below it go for good.
     void Free(SDeviceNode& node);
     SDeviceNode* Lookup(EKuNodeKind kind, const CString& key);
@@ -158,5 +188,12 @@ private:
     std::pmr::unordered_set<SDeviceNode*, SKeyHash, SKeyEqual> m_byKey{&m_memory};
     /// By the first letter, or the first two, of the name in lower case.
     std::unordered_map<std::uint16_t, std::vector<SDeviceNode*>> m_byInitials;
+    /// By group node.
+    std::unordered_map<const SDeviceNode*, SUnmadeGroup> m_unmade;
+    /// Groups whose counts changed when their nodes were made, which the next watcher is told of.
+    std::vector<SDeviceNode*> m_recounted;
+    /// Records that had moved out of their group when its nodes were made. They are placed where the store holds them
+    /// once every group has its nodes, so that where they go has its nodes too.
+    std::vector<SUnmade> m_displaced;
     SDeviceNode* m_automatic = nullptr;
 };

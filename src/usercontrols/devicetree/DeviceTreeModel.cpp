@@ -8,6 +8,10 @@ namespace {
 
 /// About what a view shows at once, and what a row of the top level adds to it when it has been opened.
 constexpr int kRowsPerShowing = 256;
+/// Of the event loop's time, what making nodes may take at once, well within a frame.
+constexpr auto kMakingSlice = std::chrono::milliseconds(4);
+/// Time enough for a window to show its first rows before the rest of the nodes are made.
+constexpr auto kMakingDelay = std::chrono::milliseconds(250);
 
 QIcon ThemeIcon(const char* file) {
     return QIcon(ToQt(CThemeManager::GetThemeManger()->GetThemeFile(file)));
@@ -24,7 +28,10 @@ CDeviceTreeModel::CDeviceTreeModel(QObject* parent)
     : QAbstractItemModel(parent),
       m_nodes(std::make_unique<CDeviceNodes>(nullptr, kNodeNone, false, CString())),
       m_icons{ThemeIcon("ico/TreeGroup.png"), ThemeIcon("ico/TreeVehicle.png"), ThemeIcon("ico/TreeDevice.png"),
-              ThemeIcon("ico/TreeChannel.png")} {}
+              ThemeIcon("ico/TreeChannel.png")} {
+    m_making.setSingleShot(true);
+    connect(&m_making, &QTimer::timeout, this, &CDeviceTreeModel::MakeSomeNodes);
+}
 
 void CDeviceTreeModel::Read(CKuDataInfo* store, const SDeviceTreeOptions& options) {
     beginResetModel();
@@ -34,6 +41,15 @@ void CDeviceTreeModel::Read(CKuDataInfo* store, const SDeviceTreeOptions& option
     m_nodes = std::make_unique<CDeviceNodes>(store, options.deepestKind, options.opensGroups,
                                              GetThemeText("DeviceTree_AutomaticGroup"));
     endResetModel();
+    if (m_nodes->IsPartlyMade()) {
+        m_making.start(kMakingDelay);
+    }
+}
+
+void CDeviceTreeModel::MakeSomeNodes() {
+    if (m_nodes->MakeSome(kMakingSlice, *this)) {
+        m_making.start(0);
+    }
 }
 
 SDeviceNode& CDeviceTreeModel::NodeAt(const QModelIndex& index) const {
@@ -65,6 +81,7 @@ void CDeviceTreeModel::Reveal(SDeviceNode& node) {
 
 void CDeviceTreeModel::ShowRows(SDeviceNode& node, int count) {
     if (node.kind != kNodeDevice && count > node.shown) {
+        m_nodes->ChildrenOf(node);
         beginInsertRows(IndexOf(node), node.shown, count - 1);
         for (int row = std::exchange(node.shown, count); row < count; ++row) {
             ShowOpenRows(*node.children[row]);
@@ -75,8 +92,9 @@ void CDeviceTreeModel::ShowRows(SDeviceNode& node, int count) {
 
 void CDeviceTreeModel::ShowOpenRows(SDeviceNode& node) {
     if (node.isOpen && node.kind != kNodeDevice) {
-        node.shown = static_cast<int>(node.children.size());
-        for (SDeviceNode* child : node.children) {
+        const std::pmr::vector<SDeviceNode*>& children = m_nodes->ChildrenOf(node);
+        node.shown = static_cast<int>(children.size());
+        for (SDeviceNode* child : children) {
             ShowOpenRows(*child);
         }
     }

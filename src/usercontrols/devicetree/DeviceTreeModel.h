@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QIcon>
+#include <QTimer>
 
 #include "usercontrols/devicetree/DeviceNodes.h"
 
@@ -36,6 +37,8 @@ public:
     bool HasMoreTopRows() const { return m_nodes->Root().shown < std::ssize(m_nodes->Root().children); }
     /// Gives the view the rows down to the node's, which it may not have had yet.
     void Reveal(SDeviceNode& node);
+    /// Gives every record its node now, instead of a few at a time while the event loop is idle.
+    void MakeAllNodes() { m_nodes->MakeSome(std::chrono::steady_clock::duration::max(), *this); }
 
     QModelIndex index(int row, int column, const QModelIndex& parent) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -73,13 +76,16 @@ private:
     static void ForgetShown(SDeviceNode& node);
     void ShowRows(SDeviceNode& node, int count);
     /// A row that comes into the view with the rows below it that are open, so that the view need not ask for them.
-    static void ShowOpenRows(SDeviceNode& node);
+    void ShowOpenRows(SDeviceNode& node);
+    /// Makes some more nodes, and asks to be called again while some are left.
+    void MakeSomeNodes();
     bool HasTick(const SDeviceNode& node) const { return m_options.hasTicks && node.devices > 0; }
     CString TextOf(const SDeviceNode& node) const;
 
     SDeviceTreeOptions m_options;
     std::unique_ptr<CDeviceNodes> m_nodes;
     SAnnounced m_announced;
+    QTimer m_making;
     /// By kind of node.
     std::array<QIcon, kNodeChannel + 1> m_icons;
 };

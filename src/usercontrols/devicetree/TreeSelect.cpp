@@ -171,11 +171,13 @@ private:
     }
 
     /// Stops when it has enough.
-    static void ListDevicesBelow(const SDeviceNode& node, int count, CStringArray& keys) {
+    void ListDevicesBelow(SDeviceNode& node, int count, CStringArray& keys) {
         if (node.kind == kNodeDevice) {
             keys.push_back(node.key);
+            return;
         }
-        for (auto child = node.children.begin(); child != node.children.end() && std::ssize(keys) < count; ++child) {
+        const std::pmr::vector<SDeviceNode*>& children = m_model.Nodes().ChildrenOf(node);
+        for (auto child = children.begin(); child != children.end() && std::ssize(keys) < count; ++child) {
             if ((*child)->devices > 0) {
                 ListDevicesBelow(**child, count, keys);
             }
@@ -183,14 +185,15 @@ private:
     }
 
     /// Leaves out what has no tick.
-    static void ListChecked(const SDeviceNode& node, CStringArray& keys) {
+    void ListChecked(SDeviceNode& node, CStringArray& keys) {
         if (node.checkedDevices == 0) {
             return;
         }
         if (node.kind == kNodeDevice) {
             keys.push_back(node.key);
+            return;
         }
-        for (const SDeviceNode* child : node.children) {
+        for (SDeviceNode* child : m_model.Nodes().ChildrenOf(node)) {
             ListChecked(*child, keys);
         }
     }

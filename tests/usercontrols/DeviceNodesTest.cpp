@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "support/FreshData.h"
+#include "usercontrols/devicetree/DeviceNodes.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Keeps the names of the nodes whose rows changed in place.
+class CRecordingWatcher final : public CDeviceNodesWatcher {
+public:
+    CStringArray changed;
+
+private:
+    void BeginInsert(SDeviceNode&, int) override {}
+    void EndInsert(SDeviceNode&) override {}
+    void BeginRemove(SDeviceNode&) override {}
+    void EndRemove(SDeviceNode&, int) override {}
+    void BeginMove(SDeviceNode&, SDeviceNode&, int) override {}
+    void EndMove(SDeviceNode&) override {}
+    void Changed(SDeviceNode& node) override { changed.push_back(node.name); }
+};
+
+class DeviceNodes : public testing::Test {
+protected:
+    DeviceNodes() {
+        SDataGroupInfo* city = AddGroup("City");
+        SDataCarInfo* bus = AddVehicle("Bus", city);
+        AddDevice("Front", bus);
+        AddDevice("Rear", bus);
+        AddDevice("Cab", AddVehicle("Tram", AddGroup("Depot", city)));
+        AddDevice("Spare", AddVehicle("Coach", AddGroup("Rail")));
+    }
+
+    /// Every row with its counts and ticks, all nodes made; what a tree read anew from the store shows.
+    static CStringArray Rows(CDeviceNodes& nodes) {
+        CRecordingWatcher watcher;
+        nodes.MakeSome(std::chrono::steady_clock::duration::max(), watcher);
+        CStringArray rows;
+        CDeviceNodes::Walk(nodes.Root(), [&](const SDeviceNode& node) {
+            if (node.parent) {
+                rows.push_back(FormatText("%s %d/%d/%d", node.name, node.vehicles, node.devices, node.checkedDevices));
+            }
+        });
+        return rows;
+    }
+
+    /// The same of a tree read anew.
+    static CStringArray FreshRows() {
+        CDeviceNodes fresh(&Store(), kNodeDevice, true, "Ungrouped");
+        return Rows(fresh);
+    }
+
+    static int MadeCount(CDeviceNodes& nodes) {
+        int count = 0;
+        CDeviceNodes::Walk(nodes.Root(), [&](const SDeviceNode&) { ++count; });
+        return count;
+    }
+
+    const FreshData data;
+};
+
+TEST_F(DeviceNodes, AGroupsRecordsGetNodesWhenAskedForWithTheCountsKnownBefore) {
+    CDeviceNodes nodes(&Store(), kNodeDevice, true, "Ungrouped");
+    SDeviceNode& city = *nodes.Find(kNodeGroup, "City");
+    EXPECT_EQ(city.vehicles, 2);
+    EXPECT_EQ(city.devices, 3);
+    EXPECT_EQ(CDeviceNodes::CountChildren(city), 2);
+    // The root and the three groups.
+    EXPECT_EQ(MadeCount(nodes), 4);
+
+    // Finding a record makes the nodes of its own group only.
+    ASSERT_NE(nodes.Find(kNodeDevice, "Cab"), nullptr);
+    EXPECT_EQ(nodes.Find(kNodeDevice, "Cab")->parent->name, "Tram");
+    EXPECT_EQ(MadeCount(nodes), 6);
+    EXPECT_EQ(nodes.Find(kNodeVehicle, "Gone"), nullptr);
+    EXPECT_TRUE(nodes.IsPartlyMade());
+
+    EXPECT_THAT(Rows(nodes), ElementsAre("City 2/3/0", "Depot 1/1/0", "Tram 1/1/0", "Cab 0/1/0", "Bus 1/2/0",
+                                         "Front 0/1/0", "Rear 0/1/0", "Rail 1/1/0", "Coach 1/1/0", "Spare 0/1/0"));
+    EXPECT_FALSE(nodes.IsPartlyMade());
+}
+
+TEST_F(DeviceNodes, WhatChangedBeforeItsNodesWereMadeEndsAsTheStoreHoldsIt) {
+    CDeviceNodes nodes(&Store(), kNodeDevice, true, "Ungrouped");
+    CRecordingWatcher watcher;
+    // Changes of the store whose notices have not come yet.
+    Store().Devices().DeleteData("Front");
+    Store().Vehicles().GetData(CString("Coach"))->pParent = Store().Groups().GetData(CString("City"));
+    Store().Vehicles().GetData(CString("Bus"))->strName = "Night bus";
+
+    nodes.ChildrenOf(*nodes.Find(kNodeGroup, "City"));
+    nodes.MakeSome(std::chrono::steady_clock::duration::max(), watcher);
+    // Before their notices have come, the records stand where the store holds them, and the rows whose counts
+    // changed have been told.
+    EXPECT_THAT(watcher.changed, testing::IsSupersetOf({"City", "Rail"}));
+    EXPECT_EQ(Rows(nodes), FreshRows());
+    EXPECT_THAT(Rows(nodes), ElementsAre("City 3/3/0", "Depot 1/1/0", "Tram 1/1/0", "Cab 0/1/0", "Night bus 1/1/0",
+                                         "Rear 0/1/0", "Coach 1/1/0", "Spare 0/1/0", "Rail 0/0/0"));
+    for (const auto& [type, key] : {std::pair(kDataDevice, "Front"), {kDataVehicle, "Coach"}, {kDataVehicle, "Bus"}}) {
+        nodes.Follow(type, key, watcher);
+    }
+    EXPECT_EQ(Rows(nodes), FreshRows());
+}
+
+TEST_F(DeviceNodes, ANoticeMakesEveryNodeFirstSoThatNothingIsMissedOnTheWay) {
+    CDeviceNodes nodes(&Store(), kNodeDevice, true, "Ungrouped");
+    CRecordingWatcher watcher;
+    Store().Vehicles().GetData(CString("Coach"))->pParent = Store().Groups().GetData(CString("City"));
+    nodes.Follow(kDataVehicle, "Coach", watcher);
+    EXPECT_FALSE(nodes.IsPartlyMade());
+    EXPECT_EQ(Rows(nodes), FreshRows());
+}
+
+TEST_F(DeviceNodes, RecordsWithoutNodesTakeTheTickOfTheirGroup) {
+    CDeviceNodes nodes(&Store(), kNodeDevice, true, "Ungrouped");
+    SDeviceNode& city = *nodes.Find(kNodeGroup, "City");
+    CDeviceNodes::SetChecked(city, true);
+    CDeviceNodes::SetChecked(*nodes.Find(kNodeGroup, "Depot"), false);
+    EXPECT_EQ(city.checkedDevices, 2);
+    EXPECT_THAT(Rows(nodes), ElementsAre("City 2/3/2", "Depot 1/1/0", "Tram 1/1/0", "Cab 0/1/0", "Bus 1/2/2",
+                                         "Front 0/1/1", "Rear 0/1/1", "Rail 1/1/0", "Coach 1/1/0", "Spare 0/1/0"));
+
+    CDeviceNodes cleared(&Store(), kNodeDevice, true, "Ungrouped");
+    CDeviceNodes::SetChecked(cleared.Root(), true);
+    CDeviceNodes::SetChecked(cleared.Root(), false);
+    for (const CString& row : Rows(cleared)) {
+        EXPECT_TRUE(row.Str().ends_with("/0")) << row;
+    }
+}
+
+}  // namespace
