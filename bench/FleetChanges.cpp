@@ -11,6 +11,7 @@
 #include "support/FreshData.h"
 #include "uisupport/Application.h"
 #include "uisupport/ModalWindows.h"
+#include "usercontrols/devicetree/DeviceTreeModel.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ void InHost(benchmark::State& state) {
     }
     ShownHost host(EHostData::kReal);
     host.OpenPage("Live_Title");
+    // The fleet tree gives the records of its groups their nodes a few at a time once it has shown, which takes a
+    // large fleet a moment; what is measured is a change to the host as it stands after that.
+    auto& tree = dynamic_cast<CDeviceTreeModel&>(*dynamic_cast<QTreeView&>(host.Find("Fleet/Tree")).model());
+    WaitUntil([&] { return !tree.Nodes().IsPartlyMade(); });
     int round = 0;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
