@@ -1,5 +1,7 @@
 #include <map>
 
+#include <QWidget>
+
 #include "pavlune/ItemEventsTest.h"
 
 namespace {
@@ -34,6 +36,25 @@ TEST_F(ComboBox, KeepsItemsAndSelectionAsCodeSetsThemWithoutEvents) {
         EXPECT_EQ(box.GetCount(), 0);
         EXPECT_THAT(Events(), IsEmpty());
     });
+}
+
+TEST_F(ComboBox, ALongListLeavesRoomForItsWidestItemInEitherScript) {
+    for (const char* widest :
+         {"Overland coaches, north-west depot", "城市公交第十二车队（夜班）", "WWWWWWWWWWWWWWWW"}) {
+        Show("<StackPanel><ComboBox Name='Long'/><ComboBox Name='Short'/></StackPanel>", [&](Ui& ui) {
+            auto& longList = Element<IMFCComboBox>("Long");
+            for (int item = 0; item < 300; ++item) {
+                longList.AddString(FormatText("Group %d", item));
+            }
+            longList.AddString(widest);
+            Element<IMFCComboBox>("Short").AddString(widest);
+            const QSize measured = ui.Find("Long").sizeHint();
+            const QSize byQt = ui.Find("Short").sizeHint();
+            EXPECT_GE(measured.width(), byQt.width()) << widest;
+            EXPECT_LE(measured.width(), byQt.width() + 4) << widest;
+            EXPECT_EQ(measured.height(), byQt.height()) << widest;
+        });
+    }
 }
 
 TEST_F(ComboBox, RaisesOneEventForEachPickAfterTheSelectionHasChanged) {

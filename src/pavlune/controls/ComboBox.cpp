@@ -1,7 +1,10 @@
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QScreen>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QtMath>
 
 #include "pavlune/ThemeControlBase.h"
 #include "pavlune/ThemeDataControls.h"
@@ -36,7 +39,11 @@ public:
 
     QSize sizeHint() const override {
         m_isMeasured = true;
-        return QComboBox::sizeHint();
+        return count() < kManyItems ? QComboBox::sizeHint() : MeasureItems();
+    }
+
+    QSize minimumSizeHint() const override {
+        return count() < kManyItems ? QComboBox::minimumSizeHint() : MeasureItems();
     }
 
     void showPopup() override {
@@ -63,8 +70,48 @@ public:
     }
 
 private:
+    /// From this many items on, the box measures its texts itself, as Qt would but by the advance of each character,
+    /// which it keeps: Qt lays out each text whole, and a list of a thousand groups then holds up its window.
+    static constexpr int kManyItems = 100;
+
+    QSize MeasureItems() const {
+        if (m_measuredCount == count()) {
+            return m_measured;
+        }
+        const QFontMetrics metrics = fontMetrics();
+        QHash<char32_t, int> advances;
+        int width = 0;
+        bool hasIcon = false;
+        for (int item = 0; item < count(); ++item) {
+            int textWidth = 0;
+            for (const char32_t character : itemText(item).toUcs4()) {
+                auto advance = advances.find(character);
+                if (advance == advances.end()) {
+                    advance = advances.insert(character, metrics.horizontalAdvance(QString::fromUcs4(&character, 1)));
+                }
+                textWidth += *advance;
+            }
+            const bool itemHasIcon = !itemIcon(item).isNull();
+            hasIcon = hasIcon || itemHasIcon;
+            width = std::max(width, textWidth + (itemHasIcon ? iconSize().width() + kIconGap : 0));
+        }
+        constexpr int kLeastTextHeight = 14;
+        int height = std::max(qCeil(QFontMetricsF(metrics).height()), kLeastTextHeight) + 2;
+        if (hasIcon) {
+            height = std::max(height, iconSize().height() + 2);
+        }
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        m_measured = style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(width, height), this);
+        m_measuredCount = count();
+        return m_measured;
+    }
+
+    static constexpr int kIconGap = 4;
     QFrame* m_dropDown = nullptr;
     mutable bool m_isMeasured = false;
+    mutable QSize m_measured;
+    mutable int m_measuredCount = -1;
 };
 
 class CThemeComboBox final : public CDVRObject<CThemeComboBox, CThemeControlBase>, public virtual IMFCComboBox {
