@@ -137,6 +137,22 @@ TEST_F(DeviceTree, OpensADeviceThatWasDeletedSinceTheLastRefresh) {
     });
 }
 
+TEST_F(DeviceTree, AGroupOpenedAfterTheStoreTookRecordsOutOfItShowsWhatIsLeft) {
+    Show("<UserTreeSelect Name='Fleet' Height='300'/>", [&](Ui& ui) {
+        auto& tree = Element<IUserTreeSelect>("Fleet");
+        tree.SetDataSource(&Store());
+        tree.SetDisplayOptions(1, 0, 1, kNodeDevice);
+        // Their notices have not come yet.
+        for (const char* device : {"Front_A", "Rear"}) {
+            Store().Devices().DeleteData(device);
+        }
+        Store().Vehicles().DeleteData("Bus");
+        ui.Expand("Fleet", "City (2)");
+        EXPECT_THAT(ui.Rows("Fleet"), ElementsAre("City (1)", "Depot (1)", "Empty (0)"));
+        const QAbstractItemModelTester tester(View(ui).model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    });
+}
+
 TEST_F(DeviceTree, FollowsEachNoticeOnItsOwnRowsAndKeepsWhatIsOpenedTickedAndSelected) {
     ShowTree(0, kNodeDevice, [&](Ui& ui, IUserTreeSelect& tree) {
         int resets = 0;

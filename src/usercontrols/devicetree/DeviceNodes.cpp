@@ -226,12 +226,16 @@ bool CDeviceNodes::MakeSome(std::chrono::steady_clock::duration budget, CDeviceN
             }
         }
     }
+    TellRecounted(watcher);
+    return IsPartlyMade();
+}
+
+void CDeviceNodes::TellRecounted(CDeviceNodesWatcher& watcher) {
     for (SDeviceNode* group : std::exchange(m_recounted, {})) {
         for (SDeviceNode* above = group; above && above->parent; above = above->parent) {
             watcher.Changed(*above);
         }
     }
-    return IsPartlyMade();
 }
 
 CString CDeviceNodes::NameOf(const SDataBaseInfo& record, EKuNodeKind kind) const {

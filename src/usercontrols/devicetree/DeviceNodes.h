@@ -87,6 +87,8 @@ public:
     /// Makes the nodes of groups until all have them or `budget` has passed, and tells the watcher of the counts that
     /// changed as they were made. False when all have their nodes.
     bool MakeSome(std::chrono::steady_clock::duration budget, CDeviceNodesWatcher& watcher);
+    /// Tells the watcher of the counts that changed as nodes were made since it was last told.
+    void TellRecounted(CDeviceNodesWatcher& watcher);
 
     /// Shows the record of a store notice as the store holds it now: its node comes, goes, moves or changes, and the
     /// nodes below a node that goes stand where the store has put their records.

@@ -80,14 +80,19 @@ void CDeviceTreeModel::Reveal(SDeviceNode& node) {
 }
 
 void CDeviceTreeModel::ShowRows(SDeviceNode& node, int count) {
-    if (node.kind != kNodeDevice && count > node.shown) {
-        m_nodes->ChildrenOf(node);
+    if (node.kind == kNodeDevice) {
+        return;
+    }
+    // A group holds fewer once its nodes are made when the store has taken records out of it meanwhile.
+    count = std::min(count, static_cast<int>(m_nodes->ChildrenOf(node).size()));
+    if (count > node.shown) {
         beginInsertRows(IndexOf(node), node.shown, count - 1);
         for (int row = std::exchange(node.shown, count); row < count; ++row) {
             ShowOpenRows(*node.children[row]);
         }
         endInsertRows();
     }
+    m_nodes->TellRecounted(*this);
 }
 
 void CDeviceTreeModel::ShowOpenRows(SDeviceNode& node) {
