@@ -88,15 +88,7 @@ void CDeviceNodes::Follow(EKuDataType type, const CString& key, CDeviceNodesWatc
     // What has no node cannot be found when it goes.
     MakeSome(std::chrono::steady_clock::duration::max(), watcher);
     const CString recordKey = type == kDataChannel ? DeviceKeyOfChannel(key) : key;
-    const SDataBaseInfo* record = nullptr;
-    if (kind == kNodeGroup) {
-        record = m_store->Groups().GetData(recordKey);
-    } else if (kind == kNodeVehicle) {
-        record = m_store->Vehicles().GetData(recordKey);
-    } else {
-        record = m_store->Devices().GetData(recordKey);
-    }
-    if (record) {
+    if (const SDataBaseInfo* record = StoredRecord(kind, recordKey)) {
         Place(*record, kind, watcher);
     } else if (SDeviceNode* node = Lookup(kind, recordKey); node && node != m_automatic) {
         Remove(*node, watcher);
@@ -147,15 +139,7 @@ SDeviceNode& CDeviceNodes::ParentFor(const SDataBaseInfo& record, CDeviceNodesWa
 void CDeviceNodes::Remove(SDeviceNode& node, CDeviceNodesWatcher& watcher) {
     // The store has handed the records below to others, or deleted them too.
     for (const std::pmr::vector<SDeviceNode*> children = node.children; SDeviceNode * child : children) {
-        const SDataBaseInfo* record = nullptr;
-        if (child->kind == kNodeGroup) {
-            record = m_store->Groups().GetData(child->key);
-        } else if (child->kind == kNodeVehicle) {
-            record = m_store->Vehicles().GetData(child->key);
-        } else if (child->kind == kNodeDevice) {
-            record = m_store->Devices().GetData(child->key);
-        }
-        if (record) {
+        if (const SDataBaseInfo* record = StoredRecord(child->kind, child->key)) {
             Place(*record, child->kind, watcher);
         }
     }

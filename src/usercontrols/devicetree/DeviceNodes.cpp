@@ -76,7 +76,7 @@ CDeviceNodes::CDeviceNodes(CKuDataInfo* store, EKuNodeKind deepestKind, bool ope
         Append(holder ? *holder : Root(), node);
     };
     // The records of a group mostly follow one another.
-    std::pair<const SDeviceNode*, SUnmadeGroup*> lastUnmade{nullptr, nullptr};
+    std::pair<SDeviceNode*, SUnmadeGroup*> lastUnmade{nullptr, nullptr};
     const auto putOff = [&](SDeviceNode& group, const SDataBaseInfo& record, EKuNodeKind kind, bool isChild) {
         if (lastUnmade.first != &group) {
             lastUnmade = {&group, &m_unmade[&group]};
@@ -123,13 +123,13 @@ CDeviceNodes::CDeviceNodes(CKuDataInfo* store, EKuNodeKind deepestKind, bool ope
             }
         }
     }
-    CountAll(Root());
+    CountAll();
 }
 
-void CDeviceNodes::CountAll(SDeviceNode& node) {
-    Count(node);
+void CDeviceNodes::CountAll() {
+    Count(Root());
     for (const auto& [group, unmade] : m_unmade) {
-        for (auto* above = const_cast<SDeviceNode*>(group); above; above = above->parent) {
+        for (SDeviceNode* above = group; above; above = above->parent) {
             above->vehicles += unmade.vehicles;
             above->devices += unmade.devices;
         }
@@ -140,6 +140,19 @@ SDeviceNode& CDeviceNodes::MakeDevice(const SDataDeviceInfo& device) {
     SDeviceNode& node = Make(kNodeDevice, device.strSid, NameOf(device, kNodeDevice), device.nId);
     node.unread = m_deepestKind >= kNodeChannel ? std::clamp(device.nChannelCount, 0, kMaxChannelCount) : 0;
     return node;
+}
+
+const SDataBaseInfo* CDeviceNodes::StoredRecord(EKuNodeKind kind, const CString& key) const {
+    switch (kind) {
+        case kNodeGroup:
+            return m_store->Groups().GetData(key);
+        case kNodeVehicle:
+            return m_store->Vehicles().GetData(key);
+        case kNodeDevice:
+            return m_store->Devices().GetData(key);
+        default:
+            return nullptr;
+    }
 }
 
 bool CDeviceNodes::IsStored(const SUnmade& unmade) const {
@@ -214,7 +227,7 @@ void CDeviceNodes::MakeContents(SDeviceNode& group) {
 bool CDeviceNodes::MakeSome(std::chrono::steady_clock::duration budget, CDeviceNodesWatcher& watcher) {
     const auto start = std::chrono::steady_clock::now();
     while (!m_unmade.empty()) {
-        MakeContents(*const_cast<SDeviceNode*>(m_unmade.begin()->first));
+        MakeContents(*m_unmade.begin()->first);
         if (std::chrono::steady_clock::now() - start >= budget) {
             break;
         }
@@ -317,12 +330,7 @@ SDeviceNode* CDeviceNodes::Find(EKuNodeKind kind, const CString& key) {
     SDeviceNode* node = Lookup(kind, key);
     if (!node && IsPartlyMade() && m_store && (kind == kNodeVehicle || kind == kNodeDevice)) {
         // Only the record's group can hold it without a node.
-        const SDataBaseInfo* record = nullptr;
-        if (kind == kNodeVehicle) {
-            record = m_store->Vehicles().GetData(key);
-        } else {
-            record = m_store->Devices().GetData(key);
-        }
+        const SDataBaseInfo* record = StoredRecord(kind, key);
         const SDataBaseInfo* up = record ? record->pParent : nullptr;
         if (up && up->nExtId == kNodeVehicle) {
             up = up->pParent;

@@ -156,7 +156,10 @@ private:
     void MakeContents(SDeviceNode& group);
     /// Whether the record is still the one in its table under its id.
     bool IsStored(const SUnmade& unmade) const;
-    void CountAll(SDeviceNode& node);
+    /// The counts of every node, with what the groups hold without nodes.
+    void CountAll();
+    /// The store's record of a group, vehicle or device; null for another kind.
+    const SDataBaseInfo* StoredRecord(EKuNodeKind kind, const CString& key) const;
     /// The node and all below it go for good.
     void Free(SDeviceNode& node);
     SDeviceNode* Lookup(EKuNodeKind kind, const CString& key);
@@ -191,7 +194,7 @@ private:
     /// By the first letter, or the first two, of the name in lower case.
     std::unordered_map<std::uint16_t, std::vector<SDeviceNode*>> m_byInitials;
     /// By group node.
-    std::unordered_map<const SDeviceNode*, SUnmadeGroup> m_unmade;
+    std::unordered_map<SDeviceNode*, SUnmadeGroup> m_unmade;
     /// Groups whose counts changed when their nodes were made, which the next watcher is told of.
     std::vector<SDeviceNode*> m_recounted;
     /// Records that had moved out of their group when its nodes were made. They are placed where the store holds them
