@@ -53,6 +53,12 @@ TEST_F(ComboBox, ALongListLeavesRoomForItsWidestItemInEitherScript) {
             EXPECT_GE(measured.width(), byQt.width()) << widest;
             EXPECT_LE(measured.width(), byQt.width() + 4) << widest;
             EXPECT_EQ(measured.height(), byQt.height()) << widest;
+            // Refilled with as many items, none of them wide, it measures them anew.
+            longList.ResetContent();
+            for (int item = 0; item <= 300; ++item) {
+                longList.AddString(FormatText("Group %d", item));
+            }
+            EXPECT_LT(ui.Find("Long").sizeHint().width(), measured.width()) << widest;
         });
     }
 }

@@ -20,6 +20,14 @@ namespace {
 /// A combo box that can drop down a widget in place of its items.
 class CComboWidget final : public QComboBox {
 public:
+    CComboWidget() {
+        const auto forget = [this] { m_measured = QSize(); };
+        connect(model(), &QAbstractItemModel::rowsInserted, this, forget);
+        connect(model(), &QAbstractItemModel::rowsRemoved, this, forget);
+        connect(model(), &QAbstractItemModel::dataChanged, this, forget);
+        connect(model(), &QAbstractItemModel::modelReset, this, forget);
+    }
+
     QWidget* MakeDropDown() {
         m_dropDown = new QFrame(this, Qt::Popup);
         m_dropDown->setFrameShape(QFrame::StyledPanel);
@@ -74,8 +82,15 @@ private:
     /// which it keeps: Qt lays out each text whole, and a list of a thousand groups then holds up its window.
     static constexpr int kManyItems = 100;
 
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            m_measured = QSize();
+        }
+        QComboBox::changeEvent(event);
+    }
+
     QSize MeasureItems() const {
-        if (m_measuredCount == count()) {
+        if (m_measured.isValid()) {
             return m_measured;
         }
         const QFontMetrics metrics = fontMetrics();
@@ -103,15 +118,14 @@ private:
         QStyleOptionComboBox option;
         initStyleOption(&option);
         m_measured = style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(width, height), this);
-        m_measuredCount = count();
         return m_measured;
     }
 
     static constexpr int kIconGap = 4;
     QFrame* m_dropDown = nullptr;
     mutable bool m_isMeasured = false;
+    /// Invalid until measured, and again when an item, the font or the style changes.
     mutable QSize m_measured;
-    mutable int m_measuredCount = -1;
 };
 
 class CThemeComboBox final : public CDVRObject<CThemeComboBox, CThemeControlBase>, public virtual IMFCComboBox {
