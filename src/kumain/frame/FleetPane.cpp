@@ -63,8 +63,10 @@ void CFleetPane::Follow(const StoreChanges& changes) {
     if (m_tree && changes.empty()) {
         m_tree->Refresh();
     }
-    for (const SStoreChange& change : m_tree ? changes : StoreChanges()) {
-        m_tree->Follow(change.type, change.key);
+    for (const SStoreChange& change : changes) {
+        if (m_tree) {
+            m_tree->Follow(change.type, change.key);
+        }
     }
     ShowCount();
 }
