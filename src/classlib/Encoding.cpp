@@ -151,8 +151,10 @@ std::size_t GbCutLength(std::string_view bytes) {
     return 0;
 }
 
-std::size_t CutLength(std::string_view bytes, ETextEncoding encoding) {
-    return encoding == ETextEncoding::kGbk ? GbCutLength(bytes) : Utf8CutLength(bytes);
+/// The bytes without a character that their end cuts.
+std::string_view WholeCharacters(std::string_view bytes, ETextEncoding encoding) {
+    return bytes.substr(0,
+                        bytes.size() - (encoding == ETextEncoding::kGbk ? GbCutLength(bytes) : Utf8CutLength(bytes)));
 }
 
 /// The characters of one reading, and whether it drops a character that the end cuts.
@@ -166,7 +168,7 @@ struct SReading {
 /// Nothing when the bytes are not valid in that encoding apart from a character that the end cuts.
 std::optional<SReading> ReadAs(std::string_view bytes, ETextEncoding encoding) {
     const bool isGb = encoding == ETextEncoding::kGbk;
-    const std::string_view whole = bytes.substr(0, bytes.size() - CutLength(bytes, encoding));
+    const std::string_view whole = WholeCharacters(bytes, encoding);
     const std::optional<std::string> utf32 = Convert(whole, isGb ? "GB18030" : "UTF-8", "UTF-32LE");
     if (!utf32) {
         return std::nullopt;
@@ -202,7 +204,7 @@ ETextEncoding GuessEncoding(std::string_view bytes) {
 }
 
 CString Decode(std::string_view bytes, ETextEncoding encoding) {
-    const std::string_view whole = bytes.substr(0, bytes.size() - CutLength(bytes, encoding));
+    const std::string_view whole = WholeCharacters(bytes, encoding);
     if (encoding == ETextEncoding::kGbk) {
         return FromGbk(whole);
     }
