@@ -15,13 +15,6 @@ namespace {
 
 constexpr int kKilled = 86;
 
-bool IsDatabaseFile(int file) {
-    std::string target(4096, '\0');
-    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(file)).c_str(), target.data(), target.size());
-    target.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
-    return target.ends_with(std::string("/") + CKuDataInfo::kFileName);
-}
-
 /// The real system, but for dying before the write that it counts to.
 class CDyingSystem : public ISystem {
 public:
@@ -92,6 +85,13 @@ bool ReceiveText(int pipe, std::string& text) {
 }
 
 }  // namespace
+
+bool IsDatabaseFile(int file) {
+    std::string target(4096, '\0');
+    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(file)).c_str(), target.data(), target.size());
+    target.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    return target.ends_with(std::string("/") + CKuDataInfo::kFileName);
+}
 
 void Save(const SaveReport& saved) {
     if (Store().WriteData()) {

@@ -23,6 +23,9 @@ struct SSessionEnd {
     bool isKilled = false;
 };
 
+/// Whether the open file is the store's database.
+bool IsDatabaseFile(int file);
+
 /// Which writes `killAt` counts.
 enum class EWrites { kAll, kIntoTheDatabase };
 

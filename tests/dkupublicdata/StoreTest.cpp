@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <mutex>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include "StoreSession.h"
@@ -282,6 +286,74 @@ TEST_F(DataStore, WritesInTheBackgroundAndTellsHowItWent) {
     EXPECT_EQ(settled(), EWriteState::kWritten);
     data.Restart();
     EXPECT_EQ(Store().Vehicles().GetCount(), 2);
+}
+
+/// The real system, but for noting which pages of the store's database are written, counted from 1 as SQLite counts
+/// them.
+class PageNotingSystem : public FakeSystem {
+public:
+    explicit PageNotingSystem(int pageSize) : m_pageSize(pageSize) {}
+
+    bool WriteFileAt(int file, std::string_view bytes, std::int64_t offset) override {
+        if (IsDatabaseFile(file)) {
+            const std::lock_guard lock(m_mutex);
+            for (std::int64_t page = offset / m_pageSize; page * m_pageSize < offset + std::ssize(bytes); ++page) {
+                m_pages.insert(page + 1);
+            }
+        }
+        return FakeSystem::WriteFileAt(file, bytes, offset);
+    }
+
+    std::set<std::int64_t> Pages() {
+        const std::lock_guard lock(m_mutex);
+        return m_pages;
+    }
+
+private:
+    const int m_pageSize;
+    std::mutex m_mutex;
+    std::set<std::int64_t> m_pages;
+};
+
+TEST_F(DataStore, AnEditWritesNoPageOfTheIndexOfKeysAndANewKeyIsWrittenAsANewRow) {
+    AddFleet(0, 2000);
+    ASSERT_TRUE(Store().WriteData());
+    const auto pagesOf = [&](const char* tableOrIndex) {
+        std::set<std::int64_t> pages;
+        std::istringstream list(
+            Ask(("SELECT group_concat(pageno) FROM dbstat WHERE name = '" + std::string(tableOrIndex) + "'").c_str()));
+        for (std::string page; std::getline(list, page, ',');) {
+            pages.insert(std::stoll(page));
+        }
+        return pages;
+    };
+    const std::set<std::int64_t> rowPages = pagesOf("devices");
+    const std::set<std::int64_t> keyPages = pagesOf("sqlite_autoindex_devices_1");
+    const int pageSize = std::stoi(Ask("PRAGMA page_size"));
+    ASSERT_GT(keyPages.size(), 1u);
+    data.Restart();
+    {
+        PageNotingSystem system(pageSize);
+        Store().Devices().GetData("D1000")->nPort = 8000;
+        Store().DataChange(kDataDevice, kCmdModify, "D1000");
+        ASSERT_TRUE(Store().WriteData());
+        const std::set<std::int64_t> written = system.Pages();
+        EXPECT_TRUE(std::ranges::any_of(written, [&](std::int64_t page) { return rowPages.contains(page); }));
+        EXPECT_FALSE(std::ranges::any_of(written, [&](std::int64_t page) { return keyPages.contains(page); }));
+    }
+
+    // As the add-device dialog gives a recorder a new key.
+    SDataDeviceInfo renamed = *Store().Devices().GetData("D1001");
+    ASSERT_TRUE(Store().Devices().DeleteData("D1001"));
+    renamed.strSid = "Renamed";
+    ASSERT_TRUE(Store().Devices().AddData(renamed));
+    ASSERT_TRUE(Store().WriteData());
+    data.Restart();
+    EXPECT_EQ(Store().Devices().GetData("D1000")->nPort, 8000);
+    EXPECT_EQ(Store().Devices().GetData("D1001"), nullptr);
+    ASSERT_NE(Store().Devices().GetData("Renamed"), nullptr);
+    EXPECT_EQ(Store().Devices().GetData("Renamed")->arChannelName[15].strChannelName, "Bus 1001 camera 16");
+    EXPECT_EQ(Store().Devices().GetData("Renamed")->pParent, Store().Vehicles().GetData("Bus1001"));
 }
 
 /// Holds the first write to a file until it is let go.

@@ -19,15 +19,21 @@ struct STableStatements {
     std::string create;
     std::string select;  ///< every row in the order of adding, the columns as the row has them
     std::string insert;
-    std::string update;  ///< the key is bound last
+    /// Sets every column but the key, and binds the key last. A record's key changes only by its deletion and its
+    /// addition under the new key, which are written as a removal and an insertion, so an update leaves the index of
+    /// keys as it is.
+    std::string update;
     std::string remove;  ///< binds the key alone
 };
 
 const STableStatements& GetStatements(int table);
 
+/// Whether a row's key is among the values bound: it is not for `update`.
+enum class EKeyColumn { kBound, kLeftOut };
+
 /// Binds the row's values to a statement from the first place on, in the order of the table's columns; returns the
 /// next place.
-int BindRow(int table, const SStoreRow& row, CStatement& statement);
+int BindRow(int table, const SStoreRow& row, CStatement& statement, EKeyColumn key = EKeyColumn::kBound);
 
 using Channels = std::array<SDataChannelName, kNamedChannelCount>;
 using Parameters = decltype(SDataDeviceInfo::arDevParam);

@@ -294,7 +294,7 @@ void ApplyChanges(CDatabase& database, const std::vector<const SRowChange*>& cha
                 remove.Run();
             } else if (change.kind == SRowChange::EKind::kUpdate) {
                 CStatement& update = database.Prepare(statements.update.c_str());
-                update.BindText(BindRow(change.table, change.row, update), change.key.Str());
+                update.BindText(BindRow(change.table, change.row, update, EKeyColumn::kLeftOut), change.key.Str());
                 update.Run();
                 if (update.Changes() == 0) {
                     adds.push_back(&change);

@@ -38,6 +38,8 @@ void WithRecordKind(int table, Visit visit) {
     }
 }
 
+constexpr const char* kKeyColumn = "key";
+
 const char* kTableNames[kStoreTableCount] = {"groups",        "vehicles",     "devices",  "channel_groups",
                                              "folders1",      "folders2",     "folders3", "folder_items1",
                                              "folder_items2", "folder_items3"};
@@ -74,12 +76,14 @@ STableStatements MakeStatements(int table) {
     std::string places;
     std::string assignments;
     for (const SColumnForm& column : ColumnsOf(table)) {
-        const bool isKey = column.name == "key";
+        const bool isKey = column.name == kKeyColumn;
         definitions +=
             ", " + Quoted(column.name) + " " + (isKey ? "TEXT NOT NULL UNIQUE" : kTypes[static_cast<int>(column.type)]);
         names += (names.empty() ? "" : ", ") + Quoted(column.name);
         places += places.empty() ? "?" : ", ?";
-        assignments += (assignments.empty() ? "" : ", ") + Quoted(column.name) + " = ?";
+        if (!isKey) {
+            assignments += (assignments.empty() ? "" : ", ") + Quoted(column.name) + " = ?";
+        }
     }
     return {
         "CREATE TABLE " + name + " (" + definitions + ")",
@@ -103,7 +107,7 @@ const STableStatements& GetStatements(int table) {
     return kStatements.at(table);
 }
 
-int BindRow(int table, const SStoreRow& row, CStatement& statement) {
+int BindRow(int table, const SStoreRow& row, CStatement& statement, EKeyColumn key) {
     static const auto kColumns = [] {
         std::array<std::vector<SColumnForm>, kStoreTableCount> columns;
         for (int index = 0; index < kStoreTableCount; ++index) {
@@ -119,7 +123,10 @@ int BindRow(int table, const SStoreRow& row, CStatement& statement) {
             statement.Bind(place++, row.numbers.at(number++));
         } else if (column.type == EColumn::kBlob) {
             statement.BindBlob(place++, row.texts.at(text++));
-        } else if (const std::string& value = row.texts.at(text++); value.empty() && column.name == "parent") {
+        } else if (const std::string& value = row.texts.at(text++);
+                   column.name == kKeyColumn && key == EKeyColumn::kLeftOut) {
+            continue;
+        } else if (value.empty() && column.name == "parent") {
             statement.BindNull(place++);
         } else {
             statement.BindText(place++, value);
