@@ -27,3 +27,10 @@ inline bool PrintMemoryLine(std::string_view name, double mebibytes, double limi
     PrintResultLine(name, fmt::format("{:6.0f} MiB", mebibytes), isWithin, limitInMiB);
     return isWithin;
 }
+
+/// A peak of memory beside the peak of what it may take no more than. True when it is at most that.
+inline bool PrintPeakBesideLine(std::string_view name, double mebibytes, double limitInMiB) {
+    const bool isWithin = mebibytes <= limitInMiB;
+    PrintResultLine(name, fmt::format("{:6.0f} MiB {:6.0f} MiB", mebibytes, limitInMiB), isWithin, limitInMiB);
+    return isWithin;
+}

@@ -1,5 +1,6 @@
 // The input is read as the store file that is imported, the user, the patrol and the alarm file. A store that is
-// accepted must be read again from its database, with as many devices, and must survive the deletion of its records.
+// accepted must be a text that jsoncpp reads whole, must be read again from its database, with as many devices, and
+// must survive the deletion of its records.
 
 #include <algorithm>
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include "classlib/File.h"
 #include "dkupublicdata/DataLibrary.h"
 #include "dkupublicdata/alarms/AlarmManager.h"
+#include "dkupublicdata/files/DataFile.h"
+#include "dkupublicdata/files/JsonFields.h"
 #include "dkupublicdata/store/KuDataInfo.h"
 #include "support/TemporaryFolder.h"
 
@@ -22,6 +25,14 @@ void Check(bool condition) {
 bool IsStoreDamaged(const CString& path) {
     const CStringArray damaged = GetDamagedFiles();
     return std::count(damaged.begin(), damaged.end(), path) > 0;
+}
+
+bool IsJsonObject(std::string_view input) {
+    try {
+        return ParseJson(std::string(input)).isObject();
+    } catch (const CDamagedData&) {
+        return false;
+    }
 }
 
 template <class Table>
@@ -46,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (IsStoreDamaged(path)) {
         return 0;
     }
+    Check(IsJsonObject(input));
 
     CKuDataInfo& store = *CKuDataInfo::GetData();
     const int devices = store.Devices().GetCount();

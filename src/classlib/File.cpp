@@ -25,6 +25,10 @@ std::int64_t CFile::GetPosition() const {
     return m_file ? std::ftell(m_file.get()) : 0;
 }
 
+bool CFile::Seek(std::int64_t position) {
+    return m_file && fseeko(m_file.get(), position, SEEK_SET) == 0;
+}
+
 bool CFile::HasReadPastEnd() const {
     return !m_file || std::feof(m_file.get());
 }

@@ -18,6 +18,8 @@ public:
     std::size_t Read(void* buffer, std::size_t count);
     /// The number of bytes read so far.
     std::int64_t GetPosition() const;
+    /// Goes on reading from that byte of the file; false when it cannot.
+    bool Seek(std::int64_t position);
     /// True once a read has asked for more than was left.
     bool HasReadPastEnd() const;
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "StoreSession.h"
+#include "support/EarlierStore.h"
 
 using ::testing::AnyOf;
 using ::testing::Contains;
@@ -119,6 +120,34 @@ TEST_F(StoreCrash, ATransactionLargerThanTheCacheReachesTheFileOnlyOnceItsJourna
         EXPECT_THAT(GetSetAsideFiles(), IsEmpty()) << killAt;
         EXPECT_EQ(StoreState(), m_states.back()) << killAt;
         CloseDataLibrary();
+    }
+}
+
+TEST_F(StoreCrash, AnImportKilledAtAWriteLeavesNoDatabaseOrTheWholeOneAndIsFinishedByTheNextStart) {
+    const CString database = data.ConfigPath(CKuDataInfo::kFileName);
+    CFile::Remove(database);
+    data.Restart();
+    AddFleet(0, 3000);
+    const std::string fleet = StoreState();
+    const std::string file = WriteEarlierStoreFile(Store());
+    CloseDataLibrary();
+    data.WriteConfig(CKuDataInfo::kImportedFileName, file);
+    // The session imports as it opens the folder.
+    const Session nothingMore = [](const SaveReport&) {};
+    const SSessionEnd whole = RunSession(data.Root(), nothingMore);
+    ASSERT_GT(whole.writes, 2);
+    for (const int killAt : {1, whole.writes / 2, whole.writes}) {
+        CFile::Remove(database);
+        ASSERT_TRUE(RunSession(data.Root(), nothingMore, killAt).isKilled);
+        const std::string left = data.ReadConfig(CKuDataInfo::kFileName);
+        data.Restart();
+        EXPECT_THAT(GetDamagedFiles(), IsEmpty()) << killAt;
+        EXPECT_EQ(StoreState(), fleet) << killAt;
+        CloseDataLibrary();
+        EXPECT_THAT(left, AnyOf(IsEmpty(), Eq(data.ReadConfig(CKuDataInfo::kFileName)))) << killAt;
+        EXPECT_THAT(CFile::ListFolder(data.ConfigPath("")),
+                    Not(Contains(Truly([](const CString& name) { return name.Find("-") >= 0; }))));
+        EXPECT_EQ(data.ReadConfig(CKuDataInfo::kImportedFileName), file);
     }
 }
 

@@ -35,6 +35,8 @@ protected:
         EXPECT_EQ(Store().Groups().GetCount(), 1);
         EXPECT_FALSE(Store().WriteData());
         EXPECT_EQ(data.ReadConfig(name), bytes);
+        // Nor is a database made from what could be read of a store file.
+        EXPECT_EQ(CFile::Exists(data.ConfigPath(CKuDataInfo::kFileName)), name == CKuDataInfo::kFileName);
     }
 
     /// Changes the database behind the closed library's back, and then hands it to `use`.
@@ -394,13 +396,21 @@ TEST(StoreWriter, ChangesThatCouldNotBeHandedOverAreNotReportedAsWrittenByAWrite
 TEST_F(DataStore, AStoreFileIsImportedOnceAndThenKeptAsItWas) {
     const std::string file = MakeStoreFile();
     data.WriteConfig(CKuDataInfo::kImportedFileName, file);
-    data.Restart();
+    {
+        FakeSystem system;
+        system.diskFull = true;
+        data.Restart();
+        EXPECT_EQ(Store().GetWriteState(), CKuDataInfo::EWriteState::kFailed);
+        EXPECT_TRUE(Store().HasUnsavedChanges());
+        EXPECT_FALSE(CFile::Exists(data.ConfigPath(CKuDataInfo::kFileName)));
+    }
     ASSERT_THAT(GetDamagedFiles(), IsEmpty());
     EXPECT_EQ(Store().Devices().GetData("D1")->strPassword, "secret");
     EXPECT_EQ(Store().Vehicles().GetData("Bus")->pParent->pParent, Store().Groups().GetData("City"));
     EXPECT_EQ(Store().ChannelGroups().GetData("Doors")->pItems->GetCount(), 1);
-    // It is being written in the background.
+    // The write that failed with the import is tried again.
     EXPECT_TRUE(Store().WriteData());
+    EXPECT_FALSE(Store().HasUnsavedChanges());
     EXPECT_TRUE(CFile::Exists(data.ConfigPath(CKuDataInfo::kFileName)));
 
     Store().Vehicles().DeleteData("Tram");

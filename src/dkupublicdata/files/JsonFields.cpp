@@ -13,16 +13,25 @@ constexpr int kDeepestNesting = 16;
 }  // namespace
 
 Json::Value ParseJson(const std::string& text) {
+    return ParseJsonPart(text, 0);
+}
+
+Json::Value ParseJsonPart(std::string_view text, int depth) {
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
-    builder["stackLimit"] = kDeepestNesting;
-    Json::Value root;
+    builder["stackLimit"] = kDeepestNesting - depth;
+    builder["strictRoot"] = depth == 0;
+    Json::Value value;
     std::string problem;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &problem)) {
-        throw CDamagedData(problem);
+    try {
+        if (!reader->parse(text.data(), text.data() + text.size(), &value, &problem)) {
+            throw CDamagedData(problem);
+        }
+    } catch (const Json::Exception& tooDeep) {
+        throw CDamagedData(tooDeep.what());
     }
-    return root;
+    return value;
 }
 
 Json::Value ParseVersioned(const std::string& text, int version) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string_view>
 
 #include "dkupublicdata/files/DataFile.h"
 
@@ -17,6 +18,9 @@
 
 /// The root value of a JSON text; throws for anything else.
 Json::Value ParseJson(const std::string& text);
+/// The same for the text of a value that lies that many arrays or objects deep in a JSON text, which counts towards
+/// the depth to which values may nest.
+Json::Value ParseJsonPart(std::string_view text, int depth);
 /// The root object of a file of this version; throws for anything else.
 Json::Value ParseVersioned(const std::string& text, int version);
 std::string WriteVersioned(Json::Value root, int version);

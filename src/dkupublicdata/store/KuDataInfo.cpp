@@ -1,7 +1,5 @@
 #include "dkupublicdata/store/KuDataInfo.h"
 
-#include <malloc.h>
-
 #include "dkupublicdata/Vocabulary.h"
 #include "dkupublicdata/files/DataFile.h"
 #include "dkupublicdata/settings/DataEnvironment.h"
@@ -12,13 +10,32 @@
 
 namespace {
 
+/// The rows of an imported store are written this many at a time, which holds little of them in memory at once.
+constexpr std::size_t kRowsPerPart = 1024;
+
 CString InConfigFolder(const char* name) {
     return CDataEnvironment::GetData()->GetPathConfigMain() + name;
 }
 
-/// The JSON tree of a large store is several times the size of its records, and the allocator would keep that memory.
-void ReturnFreedMemory() {
-    malloc_trim(0);
+/// The database of every record; null when it cannot be made.
+std::unique_ptr<CDatabase> CreateDatabaseOf(CKuDataInfo& store, const CString& path) {
+    try {
+        return CreateStoreDatabase(path, [&](const auto& write) {
+            MakeAllRows(store, kRowsPerPart, [&](const std::vector<SRowChange>& part) {
+                std::vector<const SRowChange*> rows;
+                rows.reserve(part.size());
+                for (const SRowChange& row : part) {
+                    rows.push_back(&row);
+                }
+                write(rows);
+            });
+        });
+    } catch (const std::exception& problem) {
+        TRACE(path + " cannot be written: " + problem.what());
+    } catch (const SCannotProtectKey&) {
+        TRACE("a recorder's password cannot be protected");
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -152,11 +169,10 @@ bool CKuDataInfo::ReadData() {
         ReadRows(*database, *this);
         check.Require();
     });
+    const CString importedPath = InConfigFolder(kImportedFileName);
     const bool imports = result == EReadResult::kMissing &&
-                         ReadDataFile(InConfigFolder(kImportedFileName), [this](const std::string& text) {
-                             ParseStore(text, *this);
-                         }) == EReadResult::kRead;
-    const bool recordsRead = !IsDamaged(path) && !IsDamaged(InConfigFolder(kImportedFileName));
+                         OpenDataFile(importedPath, [&] { ReadStoreFile(importedPath, *this); }) == EReadResult::kRead;
+    const bool recordsRead = !IsDamaged(path) && !IsDamaged(importedPath);
     if (!recordsRead) {
         ClearRecords();
         // Not a change: a damaged store has it too.
@@ -169,14 +185,16 @@ bool CKuDataInfo::ReadData() {
     }
     tables.SetReading(false);
     tables.changes.Clear();
-    tables.writer.Open(recordsRead ? path : CString(), std::move(database));
-    tables.needsAllRows = recordsRead && result == EReadResult::kMissing;
-    if (imports) {
-        ReturnFreedMemory();
-    }
     AddAutomaticGroup();
-    if (imports) {
-        WriteDataInBackground();
+    // Made here rather than by the writer, which would need every row at once.
+    if (imports && (database = CreateDatabaseOf(*this, path))) {
+        tables.changes.Clear();
+    }
+    tables.needsAllRows = recordsRead && result == EReadResult::kMissing && !database;
+    tables.writer.Open(recordsRead ? path : CString(), std::move(database));
+    if (imports && tables.needsAllRows) {
+        // Until the next write tries again.
+        tables.writer.Fail();
     }
     const bool patrolsRead = Patrols().Read(InConfigFolder(CDataPatrol::kFileName));
     const bool usersRead = Users().Read(InConfigFolder(CDataUserManager::kFileName));

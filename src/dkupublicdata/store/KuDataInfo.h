@@ -57,7 +57,8 @@ public:
     /// Replaces the records, the patrols and the users with what their files hold, without notices; what was not
     /// written is forgotten. Pointers to records and patrol schemes end here; those to tables and users stay valid.
     /// False when a file is damaged, which leaves its tables empty; see `GetDamagedFiles`. A store without a database
-    /// imports `kImportedFileName` and writes its database at once.
+    /// imports `kImportedFileName` and writes its database before it returns, or fails that write, which the next one
+    /// tries again.
     bool ReadData();
     /// Writes the changes to groups, vehicles, devices, channel groups and recording folders since the last write in
     /// one transaction: all of them, or none. Waits for the writer thread, which may still have earlier writes to do.

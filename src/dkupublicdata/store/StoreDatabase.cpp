@@ -250,20 +250,21 @@ void CStoreCheck::Require() {
     RequireSound(m_verdict);
 }
 
-std::unique_ptr<CDatabase> CreateStoreDatabase(const CString& path, const std::vector<const SRowChange*>& rows) {
+std::unique_ptr<CDatabase> CreateStoreDatabase(const CString& path, const RowParts& rows) {
     // Named as a save of a file that the next start removes if this process dies meanwhile.
     const CString building = path.Left(path.ReverseFind('/') + 1) + kUnfinishedFilePrefix + std::to_string(getpid());
     CFile::Remove(building);
     try {
         CDatabase database(building, CDatabase::EOpen::kCreate);
-        // The file is thrown away unless it is whole, so it needs no journal. Large pages take fewer reads.
-        database.Execute("PRAGMA journal_mode = OFF; PRAGMA page_size = 16384");
+        // The file is thrown away unless it is whole, so it needs no journal, and pages that the cache cannot hold may
+        // be written before the end. Large pages take fewer reads.
+        database.Execute("PRAGMA journal_mode = OFF; PRAGMA cache_spill = ON; PRAGMA page_size = 16384");
         database.InTransaction([&] {
             database.Execute(("PRAGMA application_id = " + std::to_string(kApplicationId) +
                               "; PRAGMA user_version = " + std::to_string(kVersion))
                                  .c_str());
             CreateTables(database);
-            InsertInOrder(database, rows);
+            rows([&](const std::vector<const SRowChange*>& part) { InsertInOrder(database, part); });
         });
     } catch (...) {
         CFile::Remove(building);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -48,9 +49,13 @@ private:
     std::thread m_thread;
 };
 
+/// Rows that are handed a part at a time to the function that writes them, so that they need not all be in memory at
+/// once.
+using RowParts = std::function<void(const std::function<void(const std::vector<const SRowChange*>&)>& write)>;
+
 /// Makes a database of the rows under a temporary name and then puts it in place, where there must be none, ready to
-/// write. Throws `CDatabaseError` on failure, when nothing has changed.
-std::unique_ptr<CDatabase> CreateStoreDatabase(const CString& path, const std::vector<const SRowChange*>& rows);
+/// write. Throws `CDatabaseError` on failure, when nothing has changed, and passes on what `rows` throws likewise.
+std::unique_ptr<CDatabase> CreateStoreDatabase(const CString& path, const RowParts& rows);
 
 /// Writes the changes in one transaction. Throws `CDatabaseError` on failure, when the database is as before, and
 /// when the file has been deleted, moved, replaced or written by another program since it was opened.

@@ -1,6 +1,11 @@
 #include "dkupublicdata/store/StoreFile.h"
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "dkupublicdata/files/JsonFields.h"
+#include "dkupublicdata/files/JsonObjectFile.h"
 #include "dkupublicdata/store/StoreFields.h"
 #include "dkupublicdata/store/StoreReading.h"
 #include "dkupublicdata/users/KeyProtection.h"
@@ -41,6 +46,21 @@ struct SJsonForm<SDataChannelName> {
 
 namespace {
 
+/// Hands each element of a list to the function that it is given.
+using Elements = std::function<void(const std::function<void(const Json::Value&)>&)>;
+
+Elements ListIn(CJsonObjectFile& file, const char* name) {
+    return [&file, name](const auto& take) { file.ReadList(name, take); };
+}
+
+Elements ListIn(const Json::Value& object, const char* name) {
+    return [&list = RequireList(object, name)](const auto& take) {
+        for (const Json::Value& element : list) {
+            take(element);
+        }
+    };
+}
+
 template <class Record>
 Record& ReadRecord(const Json::Value& object, CBaseDataInfo<Record>& table, SDataBaseInfo* parent = nullptr) {
     Record record;
@@ -49,50 +69,62 @@ Record& ReadRecord(const Json::Value& object, CBaseDataInfo<Record>& table, SDat
     return AddRead(record, table);
 }
 
-template <class Parent>
-SDataBaseInfo* FindParent(const Json::Value& object, CBaseDataInfo<Parent>& parents) {
+CString ParentKeyOf(const Json::Value& object) {
     CString key;
     ReadMember(object, "parent", key);
+    return key;
+}
+
+template <class Parent>
+SDataBaseInfo* FindParent(const CString& key, CBaseDataInfo<Parent>& parents) {
     SDataBaseInfo* parent = parents.GetData(key);
     Require(parent || key.IsEmpty(), "a parent is missing");
     return parent;
 }
 
 template <class Record, class Parent>
-void ReadTable(const Json::Value& list, CBaseDataInfo<Record>& table, CBaseDataInfo<Parent>& parents) {
-    for (const Json::Value& object : list) {
-        ReadRecord(object, table, FindParent(object, parents));
-    }
+void ReadTable(const Elements& list, CBaseDataInfo<Record>& table, CBaseDataInfo<Parent>& parents) {
+    list([&](const Json::Value& object) { ReadRecord(object, table, FindParent(ParentKeyOf(object), parents)); });
 }
 
 /// For a table whose records have parents in it, which may come later in the list.
 template <class Record>
-void ReadTree(const Json::Value& list, CBaseDataInfo<Record>& table) {
-    for (const Json::Value& object : list) {
+void ReadTree(const Elements& list, CBaseDataInfo<Record>& table) {
+    std::vector<CString> parentKeys;
+    list([&](const Json::Value& object) {
         ReadRecord(object, table);
-    }
-    for (int index = 0; index < table.GetCount(); ++index) {
-        SetTreeParent(*table.GetDataByIndex(index), FindParent(list[index], table));
+        parentKeys.push_back(ParentKeyOf(object));
+    });
+    for (int index = 0; index < std::ssize(parentKeys); ++index) {
+        SetTreeParent(*table.GetDataByIndex(index), FindParent(parentKeys[index], table));
     }
 }
 
 }  // namespace
 
-void ParseStore(const std::string& text, CKuDataInfo& store) {
-    const Json::Value root = ParseVersioned(text, kVersion);
-    ReadTree(RequireList(root, "groups"), store.Groups());
-    ReadTable(RequireList(root, "vehicles"), store.Vehicles(), store.Groups());
-    ReadTable(RequireList(root, "devices"), store.Devices(), store.Vehicles());
+void ReadStoreFile(const CString& path, CKuDataInfo& store) {
+    CJsonObjectFile file(path);
+    std::int32_t version = 0;
+    if (const std::optional<Json::Value> found = file.ReadMember("version")) {
+        ::FromJson(*found, version);
+    }
+    Require(version == kVersion, "its version is unknown");
+    ReadTree(ListIn(file, "groups"), store.Groups());
+    ReadTable(ListIn(file, "vehicles"), store.Vehicles(), store.Groups());
+    ReadTable(ListIn(file, "devices"), store.Devices(), store.Vehicles());
     LimitChannelCounts(store.Devices());
-    for (const Json::Value& object : RequireList(root, "channelGroups")) {
+    file.ReadList("channelGroups", [&](const Json::Value& object) {
         const SDataChannelGroup& group = ReadRecord(object, store.ChannelGroups());
-        for (const Json::Value& member : RequireList(object, "members")) {
-            ReadRecord(member, *group.pItems);
+        ListIn(object, "members")([&](const Json::Value& member) { ReadRecord(member, *group.pItems); });
+    });
+    int table = 0;
+    file.ReadList("recordings", [&](const Json::Value& recordings) {
+        if (table < CKuDataInfo::kFolderTableCount) {
+            ReadTree(ListIn(recordings, "folders"), store.Folders(table));
+            ReadTable(ListIn(recordings, "items"), store.FolderItems(table), store.Folders(table));
         }
-    }
-    for (int table = 0; table < CKuDataInfo::kFolderTableCount; ++table) {
-        const Json::Value& recordings = RequireList(root, "recordings")[table];
-        ReadTree(RequireList(recordings, "folders"), store.Folders(table));
-        ReadTable(RequireList(recordings, "items"), store.FolderItems(table), store.Folders(table));
-    }
+        ++table;
+    });
+    Require(table >= CKuDataInfo::kFolderTableCount, "a list is missing");
+    file.ReadRest();
 }

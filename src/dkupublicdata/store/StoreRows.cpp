@@ -180,15 +180,27 @@ std::optional<SRowChange> MakeRowChange(CKuDataInfo& store, int table, const CSt
 
 std::vector<SRowChange> MakeAllRows(CKuDataInfo& store) {
     std::vector<SRowChange> rows;
+    MakeAllRows(store, SIZE_MAX, [&](std::vector<SRowChange>& part) { rows.swap(part); });
+    return rows;
+}
+
+void MakeAllRows(CKuDataInfo& store, std::size_t partSize, const std::function<void(std::vector<SRowChange>&)>& take) {
+    std::vector<SRowChange> part;
     for (int table = 0; table < kStoreTableCount; ++table) {
         WithTable(store, table, [&](auto& records, auto& parents) {
             for (const auto* record : records) {
-                rows.push_back(
+                part.push_back(
                     {SRowChange::EKind::kAdd, table, record->strSid, MakeRow(*record, parents), record->nId});
+                if (part.size() == partSize) {
+                    take(part);
+                    part.clear();
+                }
             }
         });
     }
-    return rows;
+    if (!part.empty()) {
+        take(part);
+    }
 }
 
 void ReadRows(CDatabase& database, CKuDataInfo& store) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ struct SCannotProtectKey {};
 std::optional<SRowChange> MakeRowChange(CKuDataInfo& store, int table, const CString& key, SRowChange::EKind kind);
 /// Every record, as rows to add.
 std::vector<SRowChange> MakeAllRows(CKuDataInfo& store);
+/// The same a part of at most `partSize` rows at a time, which `take` may empty, in the order of the tables and of
+/// adding.
+void MakeAllRows(CKuDataInfo& store, std::size_t partSize, const std::function<void(std::vector<SRowChange>&)>& take);
 
 /// Fills the empty tables from the database. Throws `CDamagedData` for rows that do not make a sound store, leaving
 /// the tables partly filled, and `CDatabaseError` when the database cannot be read.

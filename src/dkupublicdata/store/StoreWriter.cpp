@@ -117,7 +117,7 @@ bool CStoreWriter::WritePending() {
     }
     try {
         if (m_isMissing) {
-            m_database = CreateStoreDatabase(m_path, changes);
+            m_database = CreateStoreDatabase(m_path, [&](const auto& write) { write(changes); });
             m_isMissing = false;
         } else if (!changes.empty()) {
             ApplyChanges(*m_database, changes);

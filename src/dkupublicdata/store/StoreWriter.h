@@ -22,8 +22,8 @@ public:
     /// Waits until what has been handed over is written or has failed.
     ~CStoreWriter();
 
-    /// The database that the store was read from, or none for a store that has none yet: the first hand-over then
-    /// holds every row and makes the database. Writes fail while the path is empty.
+    /// The database that holds the store, or none for a store that has none yet: the first hand-over then holds every
+    /// row and makes the database. Writes fail while the path is empty.
     void Open(const CString& path, std::unique_ptr<CDatabase> database);
     /// Waits as the destructor does and stops the thread, then forgets what could not be written and closes the
     /// database.

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+#include "dkupublicdata/store/KuDataInfo.h"
+
+/// The store's records as the earlier version wrote them to `CKuDataInfo::kImportedFileName`, its passwords protected,
+/// for an import to read. Empty when a password cannot be protected.
+std::string WriteEarlierStoreFile(CKuDataInfo& store);
