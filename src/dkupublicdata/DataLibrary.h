@@ -40,6 +40,10 @@ enum class EFileProblem {
     kDamaged,       ///< what it holds is not sound
     kInUse,         ///< another program holds it
     kNoPermission,  ///< it or its folder may not be read or written; what could be read is there
+    kNotAFile,      ///< a link or a folder stands where the client keeps a file of its own
+    /// The store, beside a journal that may hold another program's unfinished change to it, or another file's, and
+    /// cannot be told which: both are left as they are.
+    kUnknownJournal,
 };
 /// Why a file of `GetDamagedFiles` is listed.
 EFileProblem GetFileProblem(const CString& path);

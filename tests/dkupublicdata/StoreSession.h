@@ -43,6 +43,9 @@ void Save(const SaveReport& saved);
 /// none. The library must not have the database open.
 std::string AskDatabase(const CString& path, const char* sql);
 
+/// Turns the closed library's database into one of the earlier version, which kept no identity.
+void MakeEarlierVersion(const CString& path);
+
 /// The store's records with their fields, in their order, as one text.
 std::string StoreState();
 

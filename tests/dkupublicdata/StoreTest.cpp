@@ -480,7 +480,9 @@ TEST_F(DataStore, ADamagedDatabaseIsReportedAndNeverOverwrittenUntilItIsMended) 
              "UPDATE vehicles SET key = '' WHERE key = 'Tram'",
              "UPDATE groups SET parent = 'North' WHERE key = 'City'",
              "DROP TABLE folders2",
-             "PRAGMA user_version = 2",
+             "PRAGMA user_version = 3",
+             "DELETE FROM identity",
+             "DROP TRIGGER \"devices UPDATE renews the identity\"",
              "PRAGMA application_id = 7",
          }) {
         SCOPED_TRACE(sql);
@@ -499,6 +501,8 @@ TEST_F(DataStore, ADamagedDatabaseIsReportedAndNeverOverwrittenUntilItIsMended) 
 TEST_F(DataStore, AStoreThatAnEarlierVersionLoggedAheadKeepsWhatItsLogHeldAndIsJournalledFromThenOn) {
     AddVehicle("Bus");
     ASSERT_TRUE(Store().WriteData());
+    CloseDataLibrary();
+    MakeEarlierVersion(data.ConfigPath(CKuDataInfo::kFileName));
     // As an earlier version left the store when it was killed: the last write only in the log.
     Edit("PRAGMA journal_mode = WAL; UPDATE vehicles SET param1 = 7",
          [](sqlite3* database) { sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); });
@@ -510,11 +514,32 @@ TEST_F(DataStore, AStoreThatAnEarlierVersionLoggedAheadKeepsWhatItsLogHeldAndIsJ
     AddVehicle("Tram");
     EXPECT_TRUE(Store().WriteData());
     CloseDataLibrary();
-    EXPECT_FALSE(CFile::Exists(data.ConfigPath(CString(CKuDataInfo::kFileName) + "-wal")));
+    for (const char* leftOver : {"-wal", "-shm", "-journal"}) {
+        EXPECT_FALSE(CFile::Exists(data.ConfigPath(CString(CKuDataInfo::kFileName) + leftOver))) << leftOver;
+    }
     EXPECT_EQ(Ask("PRAGMA journal_mode"), "delete");
+    EXPECT_EQ(Ask("PRAGMA user_version"), "2");
     data.Restart();
     EXPECT_NE(Store().Vehicles().GetData("Tram"), nullptr);
     EXPECT_EQ(Store().Vehicles().GetData("Bus")->nCarParam1, 7);
+}
+
+TEST_F(DataStore, AStoreOfTheEarlierVersionIsMadeAnewWithItsRecordsAndTheirOrder) {
+    AddVehicle("Tram");
+    AddDevice("D1", AddVehicle("Bus"));
+    ASSERT_TRUE(Store().WriteData());
+    CloseDataLibrary();
+    MakeEarlierVersion(data.ConfigPath(CKuDataInfo::kFileName));
+
+    data.Restart();
+    ASSERT_THAT(GetDamagedFiles(), IsEmpty());
+    ASSERT_TRUE(Store().WriteData());
+    EXPECT_EQ(Ask("PRAGMA user_version"), "2");
+    EXPECT_EQ(Ask("SELECT group_concat(key) FROM (SELECT key FROM vehicles ORDER BY position)"), "Tram,Bus");
+    data.Restart();
+    EXPECT_EQ(Store().Devices().GetData("D1")->pParent, Store().Vehicles().GetData("Bus"));
+    AddVehicle("Late");
+    EXPECT_TRUE(Store().WriteData());
 }
 
 TEST_F(DataStore, PatrolsSurviveARestartBesideTheOtherSections) {

@@ -56,7 +56,7 @@ SAttempt TryRead(const CString& path, const std::function<void()>& read) {
     } catch (const CDamagedData& problem) {
         const CString atFault = problem.GetFileAtFault().IsEmpty() ? path : problem.GetFileAtFault();
         TRACE(path + " cannot be read: " + (atFault == path ? "" : atFault + " ") + problem.what());
-        return {EReadResult::kDamaged, ResolvePath(atFault)};
+        return {EReadResult::kDamaged, ResolvePath(atFault), problem.GetKind()};
     } catch (const CDatabaseError& problem) {
         TRACE(path + " cannot be read: " + problem.what());
         return {EReadResult::kDamaged, ResolvePath(path), ProblemOf(problem.GetCause())};

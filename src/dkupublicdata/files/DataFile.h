@@ -12,13 +12,16 @@
 /// that one counts as damaged and is reported, and the one being read is only kept from being overwritten.
 class CDamagedData : public std::runtime_error {
 public:
-    explicit CDamagedData(const CString& problem, const CString& fileAtFault = {})
-        : std::runtime_error(problem.Str()), m_fileAtFault(fileAtFault) {}
+    explicit CDamagedData(const CString& problem, const CString& fileAtFault = {},
+                          EFileProblem kind = EFileProblem::kDamaged)
+        : std::runtime_error(problem.Str()), m_fileAtFault(fileAtFault), m_kind(kind) {}
 
     const CString& GetFileAtFault() const { return m_fileAtFault; }
+    EFileProblem GetKind() const { return m_kind; }
 
 private:
     CString m_fileAtFault;
+    EFileProblem m_kind;
 };
 
 /// Throws `CDamagedData` unless the condition holds.

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <map>
 
+#include "dkupublicdata/files/FileLayer.h"
+
 namespace {
 
 /// SQLite's message, after the start of the statement that failed.
@@ -15,8 +17,10 @@ CDatabaseError Problem(sqlite3* handle, std::string_view doing) {
     while (!doing.empty() && std::isspace(static_cast<unsigned char>(doing.front()))) {
         doing.remove_prefix(1);
     }
-    const bool isRefused =
-        handle && (sqlite3_errcode(handle) == SQLITE_READONLY || sqlite3_errcode(handle) == SQLITE_PERM);
+    // Extended codes, such as that of a journal that may not be played back into a file that may not be written, are
+    // told by their primary code.
+    const int primary = handle ? sqlite3_errcode(handle) & 0xff : SQLITE_NOMEM;
+    const bool isRefused = primary == SQLITE_READONLY || primary == SQLITE_PERM;
     return CDatabaseError(
         CString(std::string(doing.substr(0, kShown))) + ": " + (handle ? sqlite3_errmsg(handle) : "out of memory"),
         isRefused ? CDatabaseError::ECause::kNoPermission : CDatabaseError::ECause::kFailed);
@@ -33,13 +37,13 @@ void Check(sqlite3* handle, int result, std::string_view doing) {
 }
 
 /// A connection to the file as it stands, which nobody writes meanwhile.
-CString SnapshotUri(const CString& path, bool isPlayedBack) {
+CString SnapshotUri(const CString& path) {
     std::string uri = "file:";
     for (const char character : path.Str()) {
         uri += character == '?' || character == '#' || character == '%' ? FormatText("%%%02X", character).Str()
                                                                         : std::string(1, character);
     }
-    return uri + "?immutable=1" + (isPlayedBack ? "&played-back=1" : "");
+    return uri + "?immutable=1";
 }
 
 CDatabaseError CannotOpen(const CString& path, sqlite3* handle) {
@@ -61,14 +65,17 @@ struct CDatabase::SStatements {
 };
 
 CDatabase::CDatabase(const CString& path, EOpen open) : m_path(path), m_statements(std::make_unique<SStatements>()) {
-    const bool isSnapshot = open == EOpen::kSnapshot || open == EOpen::kPlayedBack;
-    const bool isReadOnly = isSnapshot || open == EOpen::kReadOnly;
-    m_isReadOnly = isReadOnly;
-    const int flags = (isReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | (isSnapshot ? SQLITE_OPEN_URI : 0) |
-                      (open == EOpen::kCreate ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-    const CString name = isSnapshot ? SnapshotUri(path, open == EOpen::kPlayedBack) : path;
+    const bool isSnapshot = open == EOpen::kSnapshot;
+    const bool isCopy = open == EOpen::kPrivateCopy;
+    m_isReadOnly = isSnapshot || isCopy || open == EOpen::kReadOnly;
+    // A private copy is opened to be written, so that SQLite plays its journal back.
+    const int flags = (m_isReadOnly && !isCopy ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                      (isSnapshot ? SQLITE_OPEN_URI : 0) | (open == EOpen::kCreate ? SQLITE_OPEN_CREATE : 0) |
+                      SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    const CString name = isSnapshot ? SnapshotUri(path) : path;
     TakeOpenProblem();
-    const int result = sqlite3_open_v2(name.GetString(), &m_handle, flags, GetDatabaseFiles());
+    const int result =
+        sqlite3_open_v2(name.GetString(), &m_handle, flags, isCopy ? GetPrivateCopyFiles() : GetDatabaseFiles());
     if (result != SQLITE_OK) {
         const CDatabaseError problem = CannotOpen(path, m_handle);
         sqlite3_close(m_handle);
@@ -83,16 +90,22 @@ void CDatabase::SetUp() {
     if (m_isSetUp) {
         return;
     }
+    // Marked before, for the statements run here, and again only once they all ran.
     m_isSetUp = true;
-    if (m_isEarlier) {
-        // Without memory shared between processes, SQLite reads a log only while it holds the file for itself.
-        Execute("PRAGMA locking_mode = EXCLUSIVE");
+    try {
+        if (m_isEarlier) {
+            // Without memory shared between processes, SQLite reads a log only while it holds the file for itself.
+            Execute("PRAGMA locking_mode = EXCLUSIVE");
+        }
+        // A write that the cache cannot hold would otherwise reach the file before the transaction is whole in the
+        // journal, and before the page that is written last.
+        Execute(
+            "PRAGMA synchronous = EXTRA; PRAGMA cache_spill = OFF; PRAGMA temp_store = MEMORY;"
+            "PRAGMA trusted_schema = OFF");
+    } catch (...) {
+        m_isSetUp = false;
+        throw;
     }
-    // A write that the cache cannot hold would otherwise reach the file before the journal holds the first page, by
-    // which a journal is told from one of another file.
-    Execute(
-        "PRAGMA synchronous = EXTRA; PRAGMA cache_spill = OFF; PRAGMA temp_store = MEMORY;"
-        "PRAGMA trusted_schema = OFF");
 }
 
 CDatabase::~CDatabase() {
@@ -136,6 +149,10 @@ void CDatabase::RequireOwnFile() {
     if (!IsDatabaseStillAt(m_handle, m_path)) {
         throw CDatabaseError(m_path + " has been deleted, moved or replaced since it was opened");
     }
+    int isUnchanged = 0;
+    if (sqlite3_file_control(m_handle, "main", kUnchangedControl, &isUnchanged) != SQLITE_OK || !isUnchanged) {
+        throw CDatabaseError(m_path + " has been written by another program since it was last written here");
+    }
     CStatement& ask = Prepare("PRAGMA data_version");
     const std::int64_t version = ask.Step() ? ask.Integer(0) : -1;
     ask.Reset();
@@ -143,6 +160,11 @@ void CDatabase::RequireOwnFile() {
         throw CDatabaseError(m_path + " has been written by another program since it was opened");
     }
     m_dataVersion = version;
+}
+
+void CDatabase::WriteLast(std::int64_t offset, int size) {
+    SHeldPage page{offset, size};
+    Check(m_handle, sqlite3_file_control(m_handle, "main", kHoldPageControl, &page), "the page written last");
 }
 
 void CDatabase::Rollback() noexcept {

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "classlib/CString.h"
 
@@ -47,8 +50,9 @@ public:
         /// Reads the file as it stands while nobody writes it, and takes no lock, so it may be opened beside another
         /// connection of this process.
         kSnapshot,
-        /// The same, but as the journal beside the file leaves it once it has been played back.
-        kPlayedBack,
+        /// A private copy of the file and its journal: SQLite reads both as they stand, plays the journal back if it
+        /// would, and whatever it writes, cuts or deletes stays in memory (see `GetCopyWrites`). Takes no lock.
+        kPrivateCopy,
     };
 
     /// Throws when the file cannot be opened or is locked by another process. Nothing is read before the first
@@ -83,8 +87,16 @@ public:
     bool IsReadOnly() const { return m_isReadOnly; }
 
     /// Throws unless the path still names the file that this connection opened and no other program has written it
-    /// since the first call. Inside a transaction, which takes SQLite's look at the file.
+    /// since the first call, as far as SQLite and the file's size and time of change tell. Inside a transaction, which
+    /// takes SQLite's look at the file.
     void RequireOwnFile();
+
+    /// Keeps the other connection open for as long as this one, such as one that holds the file's lock for a snapshot.
+    void KeepAlongside(std::unique_ptr<CDatabase> other) { m_alongside = std::move(other); }
+
+    /// The page at this offset of the file is written only once every other page that was written has reached the
+    /// disk, when the file is synced.
+    void WriteLast(std::int64_t offset, int size);
 
 private:
     /// Before the first statement.
@@ -99,6 +111,7 @@ private:
     std::int64_t m_dataVersion = -1;
     struct SStatements;
     std::unique_ptr<SStatements> m_statements;
+    std::unique_ptr<CDatabase> m_alongside;
 };
 
 /// A statement with its values bound from 1 and its columns counted from 0.
@@ -134,6 +147,19 @@ private:
 
 /// The name of SQLite's files for this library; see the top of this header.
 const char* GetDatabaseFiles();
+/// The same for a private copy.
+const char* GetPrivateCopyFiles();
+
+/// What SQLite wrote into a private copy: the spans of its writes, whether they or a cut changed its bytes, and its
+/// size now.
+struct SCopyWrites {
+    bool isChanged = false;
+    std::vector<std::pair<std::int64_t, std::int64_t>> spans;  ///< offset and size
+    std::int64_t size = 0;
+};
+SCopyWrites GetCopyWrites(sqlite3* handle);
+/// The bytes of a private copy at the offset, with zeros past its end; empty when they cannot be read.
+std::string ReadCopyBytes(sqlite3* handle, std::int64_t offset, int size);
 
 /// Why the last file that this thread tried to open in them could not be opened: `errno`, and the program that holds
 /// its lock. Taking it forgets it.

@@ -1,5 +1,7 @@
 #include "dkupublicdata/store/KuDataInfo.h"
 
+#include <optional>
+
 #include "dkupublicdata/Vocabulary.h"
 #include "dkupublicdata/files/DataFile.h"
 #include "dkupublicdata/settings/DataEnvironment.h"
@@ -17,19 +19,22 @@ CString InConfigFolder(const char* name) {
     return CDataEnvironment::GetData()->GetPathConfigMain() + name;
 }
 
-/// The database of every record; null when it cannot be made.
-std::unique_ptr<CDatabase> CreateDatabaseOf(CKuDataInfo& store, const CString& path) {
+/// The database of every record, in place of an earlier version's when one is given; null when it cannot be made.
+std::unique_ptr<CDatabase> CreateDatabaseOf(CKuDataInfo& store, const CString& path, CDatabase* earlier) {
     try {
-        return CreateStoreDatabase(path, [&](const auto& write) {
-            MakeAllRows(store, kRowsPerPart, [&](const std::vector<SRowChange>& part) {
-                std::vector<const SRowChange*> rows;
-                rows.reserve(part.size());
-                for (const SRowChange& row : part) {
-                    rows.push_back(&row);
-                }
-                write(rows);
-            });
-        });
+        return CreateStoreDatabase(
+            path,
+            [&](const auto& write) {
+                MakeAllRows(store, kRowsPerPart, [&](const std::vector<SRowChange>& part) {
+                    std::vector<const SRowChange*> rows;
+                    rows.reserve(part.size());
+                    for (const SRowChange& row : part) {
+                        rows.push_back(&row);
+                    }
+                    write(rows);
+                });
+            },
+            earlier);
     } catch (const std::exception& problem) {
         TRACE(path + " cannot be written: " + problem.what());
     } catch (const SCannotProtectKey&) {
@@ -154,20 +159,25 @@ bool CKuDataInfo::ReadData() {
     tables.SetReading(true);
     ClearRecords();
     const CString path = InConfigFolder(kFileName);
-    std::unique_ptr<CDatabase> database;
+    SOpenedStore store;
     if (IsMissing(path)) {
         try {
-            SetAsideStrayJournals(path);
+            SetAsideJournalsOfNoDatabase(path);
         } catch (const std::exception& problem) {
             // Then the database cannot be made either.
             TRACE(problem.what());
         }
     }
     EReadResult result = OpenDataFile(path, [&] {
-        database = OpenStoreDatabase(path);
-        CStoreCheck check(path);
-        ReadRows(*database, *this);
-        check.Require();
+        store = OpenStoreDatabase(path);
+        std::optional<CStoreCheck> check;
+        if (!store.isChecked) {
+            check.emplace(path);
+        }
+        ReadRows(*store.database, *this);
+        if (check) {
+            check->Require();
+        }
     });
     const CString importedPath = InConfigFolder(kImportedFileName);
     const bool imports = result == EReadResult::kMissing &&
@@ -177,22 +187,25 @@ bool CKuDataInfo::ReadData() {
         ClearRecords();
         // Not a change: a damaged store has it too.
         AddAutomaticGroup();
-        database.reset();
-    } else if (database && database->IsReadOnly()) {
+        store = {};
+    } else if (store.database && store.database->IsReadOnly()) {
         MarkUnwritable(path);
-    } else if (database) {
-        RemoveSpentJournal(path);
     }
     tables.SetReading(false);
     tables.changes.Clear();
     AddAutomaticGroup();
-    // Made here rather than by the writer, which would need every row at once.
-    if (imports && (database = CreateDatabaseOf(*this, path))) {
-        tables.changes.Clear();
+    // Made here rather than by the writer, which would need every row at once; so is a store of an earlier version
+    // made anew.
+    if (imports || store.isEarlier) {
+        if (std::unique_ptr<CDatabase> made = CreateDatabaseOf(*this, path, store.database.get())) {
+            store.database = std::move(made);
+            store.isEarlier = false;
+            tables.changes.Clear();
+        }
     }
-    tables.needsAllRows = recordsRead && result == EReadResult::kMissing && !database;
-    tables.writer.Open(recordsRead ? path : CString(), std::move(database));
-    if (imports && tables.needsAllRows) {
+    tables.needsAllRows = recordsRead && ((result == EReadResult::kMissing && !store.database) || store.isEarlier);
+    tables.writer.Open(recordsRead ? path : CString(), std::move(store.database), store.isEarlier);
+    if (tables.needsAllRows && (imports || store.isEarlier)) {
         // Until the next write tries again.
         tables.writer.Fail();
     }

@@ -27,6 +27,7 @@ struct STableStatements {
 };
 
 const STableStatements& GetStatements(int table);
+const char* GetTableName(int table);
 
 /// Whether a row's key is among the values bound: it is not for `update`.
 enum class EKeyColumn { kBound, kLeftOut };

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,14 +14,16 @@
 #include "classlib/File.h"
 #include "classlib/System.h"
 #include "dkupublicdata/files/DataFile.h"
-#include "dkupublicdata/files/Journal.h"
 #include "dkupublicdata/store/StoreColumns.h"
+#include "dkupublicdata/store/StoreJournal.h"
 
 namespace {
 
 /// "DKMV", so that another program's database is not taken for a store.
 constexpr std::int64_t kApplicationId = 0x444B4D56;
-constexpr std::int64_t kVersion = 1;
+constexpr std::int64_t kVersion = 2;
+/// Without the identity, as the earlier versions made it.
+constexpr std::int64_t kEarlierVersion = 1;
 constexpr std::string_view kHeaderStart("SQLite format 3\0", 16);
 constexpr std::size_t kHeaderSize = 100;
 /// The header's byte that is 2 for a database logged ahead.
@@ -35,34 +38,53 @@ std::int64_t AskNumber(CDatabase& database, const char* pragma) {
     return answer;
 }
 
-/// The first bytes of the file, read beside SQLite; fewer where it is shorter.
-std::string ReadHead(const CString& path, std::size_t size) {
-    std::string bytes(size, '\0');
-    const int descriptor = open(path.GetString(), O_RDONLY | O_CLOEXEC);
-    const ssize_t read = descriptor >= 0 ? pread(descriptor, bytes.data(), size, 0) : -1;
-    const int error = errno;
-    if (descriptor >= 0) {
-        close(descriptor);
-    }
-    if (read < 0) {
-        throw CDatabaseError("cannot read " + path + ": " + std::strerror(error));
-    }
-    bytes.resize(static_cast<std::size_t>(read));
-    return bytes;
-}
-
-/// Renamed beside itself, under a name not yet taken.
-void SetAside(const CString& path) {
+/// Renamed beside itself, under a name not yet taken. False when the folder may not be written.
+bool SetAside(const CString& path) {
     for (int attempt = 1;; ++attempt) {
         const CString aside = path + kSetAsideSuffix + (attempt == 1 ? CString() : FormatText(".%d", attempt));
         if (renameat2(AT_FDCWD, path.GetString(), AT_FDCWD, aside.GetString(), RENAME_NOREPLACE) == 0) {
             SyncFolderOf(aside);
             TRACE(path + " was not written for the database beside it and is set aside as " + aside);
             NoteSetAside(aside);
-            return;
+            return true;
+        }
+        if (errno == EACCES || errno == EPERM || errno == EROFS) {
+            return false;
         }
         if (errno != EEXIST) {
             throw CDatabaseError("cannot set aside " + path + ": " + std::strerror(errno));
+        }
+    }
+}
+
+/// False when the folder may not be written.
+bool Remove(const CString& path) {
+    if (!System().RemoveFile(path)) {
+        if (errno == EACCES || errno == EPERM || errno == EROFS) {
+            return false;
+        }
+        if (errno != ENOENT) {
+            throw CDatabaseError("cannot delete " + path + ": " + std::strerror(errno));
+        }
+    }
+    SyncFolderOf(path);
+    return true;
+}
+
+/// What stands at the path, when it is not the plain file that the client keeps there.
+const char* NameOtherKind(const CString& path) {
+    struct stat status {};
+    if (lstat(path.GetString(), &status) != 0 || S_ISREG(status.st_mode)) {
+        return nullptr;
+    }
+    return S_ISLNK(status.st_mode) ? "a link" : S_ISDIR(status.st_mode) ? "a folder" : "no plain file";
+}
+
+/// SQLite follows a link and opens a folder; the store and its journal and log are only ever files of their own.
+void RequireFiles(const CString& path) {
+    for (const CString& name : {path, path + "-journal", path + "-wal"}) {
+        if (const char* kind = NameOtherKind(name)) {
+            throw CDamagedData(name + " is " + kind + ", not a file", name, EFileProblem::kNotAFile);
         }
     }
 }
@@ -80,29 +102,59 @@ std::vector<std::string> ListSchema(CDatabase& database) {
     return objects;
 }
 
-void CreateTables(CDatabase& database) {
+/// The identity first, so that it lies near the start of the file.
+void CreateTables(CDatabase& database, std::int64_t version) {
+    if (version == kVersion) {
+        database.Execute(GetIdentityTable());
+    }
     for (int table = 0; table < kStoreTableCount; ++table) {
         database.Execute(GetStatements(table).create.c_str());
     }
 }
 
+void CreateTriggers(CDatabase& database) {
+    for (const std::string& trigger : MakeIdentityTriggers()) {
+        database.Execute(trigger.c_str());
+    }
+}
+
+std::vector<std::string> ListOwnSchema(std::int64_t version) {
+    CDatabase empty(":memory:", CDatabase::EOpen::kCreate);
+    CreateTables(empty, version);
+    if (version == kVersion) {
+        CreateTriggers(empty);
+    }
+    return ListSchema(empty);
+}
+
 /// Every table, index, view and trigger must be one that the client makes, as it makes it: a trigger would change
 /// what a write does.
-void RequireOwnSchema(CDatabase& database) {
-    static const std::vector<std::string> kOwn = [] {
-        CDatabase empty(":memory:", CDatabase::EOpen::kCreate);
-        CreateTables(empty);
-        return ListSchema(empty);
-    }();
+void RequireOwnSchema(CDatabase& database, std::int64_t version) {
+    static const std::vector<std::string> kOwn = ListOwnSchema(kVersion);
+    static const std::vector<std::string> kEarlier = ListOwnSchema(kEarlierVersion);
+    const std::vector<std::string>& own = version == kVersion ? kOwn : kEarlier;
     const std::vector<std::string> found = ListSchema(database);
     for (const std::string& object : found) {
-        Require(std::binary_search(kOwn.begin(), kOwn.end(), object),
+        Require(std::binary_search(own.begin(), own.end(), object),
                 ("it holds the " + object.substr(0, object.find(':')) + ", which the client does not make").c_str());
     }
-    for (const std::string& object : kOwn) {
+    for (const std::string& object : own) {
         Require(std::binary_search(found.begin(), found.end(), object),
                 ("its " + object.substr(0, object.find(':')) + " is missing or altered").c_str());
     }
+}
+
+/// This client's store, of a version that it reads.
+std::int64_t RequireStore(CDatabase& database) {
+    Require(AskNumber(database, "PRAGMA application_id") == kApplicationId, "it is no store of this client");
+    const std::int64_t version = AskNumber(database, "PRAGMA user_version");
+    Require(version == kVersion || version == kEarlierVersion, "its version is unknown");
+    return version;
+}
+
+/// The first bytes of the file.
+std::string ReadHead(const CString& path, std::size_t size) {
+    return ReadFileBytes(path, 0, size);
 }
 
 std::string Verdict(CDatabase& database) {
@@ -119,17 +171,6 @@ void RequireSound(const std::string& verdict, const char* as = "") {
     Require(verdict == "ok", ("SQLite finds it damaged" + std::string(as) + ": " + verdict).c_str());
 }
 
-void RequireSound(CDatabase& database, const char* as) {
-    RequireSound(Verdict(database), as);
-}
-
-/// A store of the earlier version that wrote through a log: checked with its log, then the log is written into the
-/// file and the file is journalled from now on. Such a log cannot be told from one of another file.
-void ConvertEarlierLog(CDatabase& database) {
-    RequireSound(database, " with its log");
-    database.Execute("PRAGMA journal_mode = DELETE; PRAGMA locking_mode = NORMAL");
-}
-
 bool IsFolderWritable(const CString& path) {
     const CString folder = path.Left(path.ReverseFind('/') + 1);
     return access((folder.IsEmpty() ? CString(".") : folder).GetString(), W_OK) == 0 ||
@@ -140,10 +181,9 @@ bool IsLoggedAhead(const std::string& head) {
     return head.size() > kWriteVersion && head[kWriteVersion] == 2;
 }
 
-std::unique_ptr<CDatabase> OpenLocked(const CString& path) {
+std::unique_ptr<CDatabase> OpenLocked(const CString& path, bool isEarlier) {
     if (IsFolderWritable(path)) {
         try {
-            const bool isEarlier = IsLoggedAhead(ReadHead(path, kHeaderSize));
             return std::make_unique<CDatabase>(path,
                                                isEarlier ? CDatabase::EOpen::kEarlierLog : CDatabase::EOpen::kExisting);
         } catch (const CDatabaseError& problem) {
@@ -154,6 +194,42 @@ std::unique_ptr<CDatabase> OpenLocked(const CString& path) {
     }
     TRACE(path + " may not be written, and is only read");
     return std::make_unique<CDatabase>(path, CDatabase::EOpen::kReadOnly);
+}
+
+/// A store of the earlier version that wrote through a log, checked with its log. Such a log cannot be told from one
+/// of another file.
+SOpenedStore OpenEarlierLog(const CString& path, std::unique_ptr<CDatabase> database) {
+    if (!IsMissing(path + "-journal")) {
+        throw CDamagedData("it wrote through a log, yet has a journal beside it that cannot be told to be its own",
+                           path, EFileProblem::kUnknownJournal);
+    }
+    if (database->IsReadOnly()) {
+        throw CDatabaseError(path + " was written through a log and cannot be read while it may not be written",
+                             CDatabaseError::ECause::kNoPermission);
+    }
+    RequireSoundDatabase(*database, " with its log");
+    Require(RequireStore(*database) == kEarlierVersion, "its version is unknown");
+    RequireOwnSchema(*database, kEarlierVersion);
+    database->RequireOwnFile();
+    return {std::move(database), true, true};
+}
+
+/// A log beside a database that does not write through one would be read as the database's. An empty one, and the
+/// memory that an earlier version shared beside its log, are left-overs of its conversion.
+void SetAsideStrayLog(const CString& path) {
+    const CString log = path + "-wal";
+    struct stat status {};
+    if (lstat(log.GetString(), &status) == 0 && status.st_size > 0) {
+        if (!SetAside(log)) {
+            throw CDatabaseError("cannot set aside " + log, CDatabaseError::ECause::kNoPermission);
+        }
+    } else if (IsFolderWritable(path)) {
+        for (const CString& leftOver : {log, path + "-shm"}) {
+            if (!IsMissing(leftOver)) {
+                Remove(leftOver);
+            }
+        }
+    }
 }
 
 void Insert(CDatabase& database, const SRowChange& change) {
@@ -175,55 +251,90 @@ void InsertInOrder(CDatabase& database, std::vector<const SRowChange*> adds) {
     }
 }
 
-}  // namespace
-
-bool SetAsideStrayJournals(const CString& path) {
-    const bool hasDatabase = !IsMissing(path);
-    const std::string head = hasDatabase ? ReadHead(path, kHeaderSize) : std::string();
-    if (!IsMissing(path + "-wal") && !IsLoggedAhead(head)) {
-        SetAside(path + "-wal");
-    }
-    bool isUsable = true;
-    const std::optional<SJournal> journal = ReadJournal(path + "-journal", isUsable);
-    if (!journal) {
-        return false;
-    }
-    if (!isUsable || !hasDatabase || !IsJournalOf(*journal, ReadHead(path, journal->firstPage.size()))) {
-        SetAside(path + "-journal");
-        return false;
-    }
-    return true;
-}
-
-std::unique_ptr<CDatabase> OpenStoreDatabase(const CString& path) {
-    std::unique_ptr<CDatabase> database = OpenLocked(path);
-    // SQLite would play a journal back into a file that is no database.
-    const std::string head = ReadHead(path, kHeaderSize);
-    Require(head.size() == kHeaderSize && head.starts_with(kHeaderStart), "it is no database");
-    const bool hasOwnJournal = SetAsideStrayJournals(path);
-    if (IsLoggedAhead(head)) {
-        if (database->IsReadOnly()) {
-            throw CDatabaseError(path + " was written through a log and cannot be read while it may not be written",
-                                 CDatabaseError::ECause::kNoPermission);
-        }
-        ConvertEarlierLog(*database);
-    } else if (hasOwnJournal) {
-        CDatabase playedBack(path, CDatabase::EOpen::kPlayedBack);
-        RequireSound(playedBack, " as its journal would leave it");
-    }
-    // The first read plays back the journal of an interrupted transaction.
-    Require(AskNumber(*database, "PRAGMA application_id") == kApplicationId, "it is no store of this client");
-    Require(AskNumber(*database, "PRAGMA user_version") == kVersion, "its version is unknown");
-    RequireOwnSchema(*database);
+/// Opens the new database in place, to be written with its identity last.
+std::unique_ptr<CDatabase> OpenMade(const CString& path) {
+    auto database = std::make_unique<CDatabase>(path, CDatabase::EOpen::kExisting);
+    const std::optional<SStoreIdentity> identity = ReadIdentity(*database);
+    Require(identity.has_value(), "its identity is missing");
+    WriteIdentityLast(*database, *identity);
     database->RequireOwnFile();
     return database;
 }
 
-void RemoveSpentJournal(const CString& path) {
-    bool isUsable = true;
-    if (!ReadJournal(path + "-journal", isUsable) && isUsable && !IsMissing(path + "-journal")) {
-        System().RemoveFile(path + "-journal");
+}  // namespace
+
+void SetAsideJournalsOfNoDatabase(const CString& path) {
+    RequireFiles(path);
+    for (const CString& name : {path + "-journal", path + "-wal"}) {
+        if (!IsMissing(name) && !SetAside(name)) {
+            throw CDatabaseError("cannot set aside " + name, CDatabaseError::ECause::kNoPermission);
+        }
     }
+}
+
+SOpenedStore OpenStoreDatabase(const CString& path) {
+    RequireFiles(path);
+    // SQLite would play a journal back into a file that is no database.
+    const std::string head = ReadHead(path, kHeaderSize);
+    Require(head.size() == kHeaderSize && head.starts_with(kHeaderStart), "it is no database");
+    std::unique_ptr<CDatabase> database = OpenLocked(path, IsLoggedAhead(head));
+    // Read again now that nobody else may write it.
+    if (IsLoggedAhead(ReadHead(path, kHeaderSize))) {
+        return OpenEarlierLog(path, std::move(database));
+    }
+    SetAsideStrayLog(path);
+    SJournalDecision decision = DecideJournal(path);
+    if (decision.verdict != EJournalVerdict::kNone) {
+        static constexpr const char* kVerdicts[] = {"", "is played back", "is spent", "was not written for it"};
+        TRACE(path + "-journal " + kVerdicts[static_cast<int>(decision.verdict)]);
+    }
+    bool isChecked = false;
+    const auto readInstead = [&](std::unique_ptr<CDatabase> other) {
+        other->KeepAlongside(std::move(database));
+        database = std::move(other);
+    };
+    if (decision.verdict == EJournalVerdict::kPlayBack && database->IsReadOnly()) {
+        // Read as the journal leaves it, which was checked.
+        readInstead(std::move(decision.copy));
+        isChecked = true;
+    } else if (decision.verdict == EJournalVerdict::kSpent) {
+        // Nothing is deleted beside a file that is not sound, which may need what the journal holds.
+        auto file = std::make_unique<CDatabase>(path, CDatabase::EOpen::kSnapshot);
+        RequireSoundDatabase(*file);
+        isChecked = true;
+        if (!Remove(path + "-journal")) {
+            readInstead(std::move(file));
+        }
+    } else if (decision.verdict == EJournalVerdict::kForeign && !SetAside(path + "-journal")) {
+        readInstead(std::make_unique<CDatabase>(path, CDatabase::EOpen::kSnapshot));
+    }
+    // The first read of the file plays back a journal that is left: one written for it.
+    const std::int64_t version = RequireStore(*database);
+    RequireOwnSchema(*database, version);
+    const std::optional<SStoreIdentity> identity = ReadIdentity(*database);
+    Require(identity || version == kEarlierVersion, "its identity is missing");
+    const bool isWritten = !database->IsReadOnly();
+    if (isWritten) {
+        if (identity) {
+            WriteIdentityLast(*database, *identity);
+        }
+        database->RequireOwnFile();
+    }
+    return {std::move(database), isChecked, version == kEarlierVersion && isWritten};
+}
+
+EStoreKind AskStoreKind(CDatabase& database) {
+    if (AskNumber(database, "PRAGMA application_id") != kApplicationId) {
+        return EStoreKind::kOther;
+    }
+    const std::int64_t version = AskNumber(database, "PRAGMA user_version");
+    return version == kVersion          ? EStoreKind::kCurrent
+           : version == kEarlierVersion ? EStoreKind::kEarlier
+                                        : EStoreKind::kOther;
+}
+
+void RequireSoundDatabase(CDatabase& database, const char* as) {
+    RequireSound(Verdict(database), as);
 }
 
 CStoreCheck::CStoreCheck(const CString& path)
@@ -250,7 +361,7 @@ void CStoreCheck::Require() {
     RequireSound(m_verdict);
 }
 
-std::unique_ptr<CDatabase> CreateStoreDatabase(const CString& path, const RowParts& rows) {
+std::unique_ptr<CDatabase> CreateStoreDatabase(const CString& path, const RowParts& rows, CDatabase* earlier) {
     // Named as a save of a file that the next start removes if this process dies meanwhile.
     const CString building = path.Left(path.ReverseFind('/') + 1) + kUnfinishedFilePrefix + std::to_string(getpid());
     CFile::Remove(building);
@@ -263,28 +374,42 @@ std::unique_ptr<CDatabase> CreateStoreDatabase(const CString& path, const RowPar
             database.Execute(("PRAGMA application_id = " + std::to_string(kApplicationId) +
                               "; PRAGMA user_version = " + std::to_string(kVersion))
                                  .c_str());
-            CreateTables(database);
+            CreateTables(database, kVersion);
             rows([&](const std::vector<const SRowChange*>& part) { InsertInOrder(database, part); });
+            CreateTriggers(database);
         });
     } catch (...) {
         CFile::Remove(building);
         throw;
     }
-    // A journal left beside the name must not be played back into the new file.
-    SetAsideStrayJournals(path);
-    if (renameat2(AT_FDCWD, building.GetString(), AT_FDCWD, path.GetString(), RENAME_NOREPLACE) != 0) {
+    int replaces = RENAME_NOREPLACE;
+    if (earlier) {
+        // Its log is written into it and emptied, so that nothing is left to be read beside the new file.
+        earlier->Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        replaces = 0;
+    } else {
+        // A journal left beside the name must not be played back into the new file.
+        SetAsideJournalsOfNoDatabase(path);
+    }
+    if (renameat2(AT_FDCWD, building.GetString(), AT_FDCWD, path.GetString(), replaces) != 0) {
         CFile::Remove(building);
         throw CDatabaseError("cannot put the new database in place");
     }
     SyncFolderOf(path);
-    auto database = std::make_unique<CDatabase>(path, CDatabase::EOpen::kExisting);
-    database->RequireOwnFile();
-    return database;
+    if (earlier) {
+        for (const CString& leftOver : {path + "-wal", path + "-shm"}) {
+            if (!IsMissing(leftOver)) {
+                Remove(leftOver);
+            }
+        }
+    }
+    return OpenMade(path);
 }
 
 void ApplyChanges(CDatabase& database, const std::vector<const SRowChange*>& changes) {
     database.InTransaction([&] {
         database.RequireOwnFile();
+        BeginClientWrite(database);
         std::vector<const SRowChange*> adds;
         for (const SRowChange* pointer : changes) {
             const SRowChange& change = *pointer;
@@ -305,6 +430,7 @@ void ApplyChanges(CDatabase& database, const std::vector<const SRowChange*>& cha
             }
         }
         InsertInOrder(database, std::move(adds));
+        EndClientWrite(database);
     });
     // A file that went while it was written has not kept the transaction where the next start reads it.
     database.RequireOwnFile();

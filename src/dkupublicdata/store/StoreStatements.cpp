@@ -107,6 +107,10 @@ const STableStatements& GetStatements(int table) {
     return kStatements.at(table);
 }
 
+const char* GetTableName(int table) {
+    return kTableNames[table];
+}
+
 int BindRow(int table, const SStoreRow& row, CStatement& statement, EKeyColumn key) {
     static const auto kColumns = [] {
         std::array<std::vector<SColumnForm>, kStoreTableCount> columns;

@@ -7,10 +7,10 @@ CStoreWriter::~CStoreWriter() {
     Stop();
 }
 
-void CStoreWriter::Open(const CString& path, std::unique_ptr<CDatabase> database) {
+void CStoreWriter::Open(const CString& path, std::unique_ptr<CDatabase> database, bool isEarlier) {
     Close();
     m_path = path;
-    m_isMissing = database == nullptr;
+    m_isMade = database == nullptr || isEarlier;
     m_database = std::move(database);
 }
 
@@ -20,7 +20,7 @@ void CStoreWriter::Close() {
     m_database.reset();
     m_pending.clear();
     m_handed.clear();
-    m_isMissing = false;
+    m_isMade = false;
     m_isWritten = true;
     m_isHandOverFailed = false;
     m_path.Empty();
@@ -95,7 +95,7 @@ void CStoreWriter::Run() {
         handed.swap(m_handed);
         lock.unlock();
         for (auto& [key, row] : handed) {
-            Merge(m_pending, std::move(row), m_isMissing);
+            Merge(m_pending, std::move(row), m_isMade);
         }
         const bool isWritten = WritePending();
         lock.lock();
@@ -116,9 +116,10 @@ bool CStoreWriter::WritePending() {
         changes.push_back(&change);
     }
     try {
-        if (m_isMissing) {
-            m_database = CreateStoreDatabase(m_path, [&](const auto& write) { write(changes); });
-            m_isMissing = false;
+        if (m_isMade) {
+            m_database = CreateStoreDatabase(
+                m_path, [&](const auto& write) { write(changes); }, m_database.get());
+            m_isMade = false;
         } else if (!changes.empty()) {
             ApplyChanges(*m_database, changes);
         }

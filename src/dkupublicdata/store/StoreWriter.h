@@ -23,8 +23,9 @@ public:
     ~CStoreWriter();
 
     /// The database that holds the store, or none for a store that has none yet: the first hand-over then holds every
-    /// row and makes the database. Writes fail while the path is empty.
-    void Open(const CString& path, std::unique_ptr<CDatabase> database);
+    /// row and makes the database. So it does for a database of an earlier version, which the new one replaces. Writes
+    /// fail while the path is empty.
+    void Open(const CString& path, std::unique_ptr<CDatabase> database, bool isEarlier = false);
     /// Waits as the destructor does and stops the thread, then forgets what could not be written and closes the
     /// database.
     void Close();
@@ -68,6 +69,7 @@ private:
     // The thread's while it runs, and else the owner's.
     CString m_path;
     std::unique_ptr<CDatabase> m_database;
-    bool m_isMissing = false;
+    /// The next write makes the database anew, from every row.
+    bool m_isMade = false;
     Rows m_pending;
 };
