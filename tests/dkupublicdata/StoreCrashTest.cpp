@@ -101,6 +101,34 @@ TEST_F(StoreCrash, AProcessKilledBeforeAnyOfItsWritesLeavesEverySaveThatWasRepor
     KillAtEveryWrite(LongSession, 5);
 }
 
+TEST_F(StoreCrash, AStartKilledWhileItPlaysAJournalBackLeavesTheSameStoreForTheNext) {
+    const SSessionEnd whole = RunSession(data.Root(), LongSession);
+    ASSERT_EQ(whole.saved.size(), 5u);
+    m_states.insert(m_states.end(), whole.saved.begin(), whole.saved.end());
+    const Session start = [](const SaveReport&) {};
+    // Kills inside the first save's transaction, each while its pages were being written into the database.
+    for (int killAt = whole.writesAtSave[0] - 12; killAt < whole.writesAtSave[0]; killAt += 3) {
+        PutBackStart();
+        ASSERT_TRUE(RunSession(data.Root(), LongSession, killAt).isKilled);
+        const std::string store = data.ReadConfig(CKuDataInfo::kFileName);
+        const std::string journal = data.ReadConfig(CString(CKuDataInfo::kFileName) + "-journal");
+        const SSessionEnd playback = RunSession(data.Root(), start);
+        for (int startKilledAt = 1; startKilledAt <= playback.writes; ++startKilledAt) {
+            SCOPED_TRACE(FormatText("killed before write %d, then at start before write %d of %d", killAt,
+                                    startKilledAt, playback.writes)
+                             .Str());
+            data.WriteConfig(CKuDataInfo::kFileName, store);
+            data.WriteConfig(CString(CKuDataInfo::kFileName) + "-journal", journal);
+            ASSERT_TRUE(RunSession(data.Root(), start, startKilledAt).isKilled);
+            data.Restart();
+            ASSERT_THAT(GetDamagedFiles(), IsEmpty());
+            ASSERT_THAT(GetSetAsideFiles(), IsEmpty());
+            ASSERT_EQ(StoreState(), m_states[0]);
+            CloseDataLibrary();
+        }
+    }
+}
+
 TEST_F(StoreCrash, ATransactionLargerThanTheCacheReachesTheFileOnlyOnceItsJournalIsWhole) {
     data.Restart();
     AddFleet(kFirstFleet, 8000);

@@ -73,19 +73,6 @@ void TwentySaves(const SaveReport& saved) {
     DieNow();
 }
 
-void RenumberEveryVehicle(const SaveReport& saved) {
-    for (SDataCarInfo* vehicle : Store().Vehicles()) {
-        vehicle->nCarParam1 = 5;
-        Store().DataChange(kDataVehicle, kCmdModify, vehicle->strSid);
-    }
-    Save(saved);
-}
-
-void AddMoreFleet(const SaveReport& saved) {
-    AddFleet(1000, 300);
-    Save(saved);
-}
-
 /// A store file of an earlier version with one vehicle, "Bus".
 constexpr const char* kStoreFile = R"({ "version" : 1,
     "groups" : [ { "key" : "@GroupAuto@", "name" : "@GroupAuto@", "param" : 1 } ],
@@ -93,28 +80,6 @@ constexpr const char* kStoreFile = R"({ "version" : 1,
     "devices" : [], "channelGroups" : [],
     "recordings" : [ { "folders" : [], "items" : [] }, { "folders" : [], "items" : [] },
                      { "folders" : [], "items" : [] } ] })";
-
-/// Runs `use` in a process of its own as an ordinary user, when this one is the superuser, with the installation
-/// handed to that user. Its exit code is the test's verdict.
-int AsOrdinaryUser(StoreFault& test, const std::function<int()>& use) {
-    constexpr uid_t kNobody = 65534;
-    const pid_t process = fork();
-    if (process == 0) {
-        if (geteuid() == 0) {
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(test.data.Root().Str())) {
-                lchown(entry.path().c_str(), kNobody, kNobody);
-            }
-            if (chown(test.data.Root().GetString(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 ||
-                setuid(kNobody) != 0) {
-                _exit(100);
-            }
-        }
-        _exit(use());
-    }
-    int status = 0;
-    waitpid(process, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
-}
 
 const SFault kFaults[] = {
     // 1: an earlier version wrote its log into the file when it closed, and a kill in there made the next start call
@@ -301,7 +266,7 @@ const SFault kFaults[] = {
          test.SaveFleet(3);
          for (const CString& readOnly : {test.data.ConfigPath(kStore), test.data.ConfigPath("")}) {
              const mode_t mode = std::filesystem::is_directory(readOnly.Str()) ? 0500 : 0400;
-             const int verdict = AsOrdinaryUser(test, [&] {
+             const int verdict = AsOrdinaryUser(test.data.Root(), [&] {
                  chmod(readOnly.GetString(), mode);
                  const bool isOpened = OpenDataLibrary(SDataFolders::Under(test.data.Root())) == EOpenResult::kOpened;
                  const CStringArray damaged = GetDamagedFiles();

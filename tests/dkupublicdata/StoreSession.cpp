@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "classlib/System.h"
@@ -99,6 +100,19 @@ void Save(const SaveReport& saved) {
     }
 }
 
+void RenumberEveryVehicle(const SaveReport& saved) {
+    for (SDataCarInfo* vehicle : Store().Vehicles()) {
+        vehicle->nCarParam1 = 5;
+        Store().DataChange(kDataVehicle, kCmdModify, vehicle->strSid);
+    }
+    Save(saved);
+}
+
+void AddMoreFleet(const SaveReport& saved) {
+    AddFleet(1000, 300);
+    Save(saved);
+}
+
 void DieNow() {
     _exit(kKilled);
 }
@@ -141,6 +155,25 @@ std::string AskDatabase(const CString& path, const char* sql) {
     sqlite3_finalize(query);
     sqlite3_close(database);
     return answer;
+}
+
+int AsOrdinaryUser(const CString& root, const std::function<int()>& use) {
+    constexpr uid_t kNobody = 65534;
+    const pid_t process = fork();
+    if (process == 0) {
+        if (geteuid() == 0) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Str())) {
+                lchown(entry.path().c_str(), kNobody, kNobody);
+            }
+            if (chown(root.GetString(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
+                _exit(100);
+            }
+        }
+        _exit(use());
+    }
+    int status = 0;
+    waitpid(process, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
 }
 
 void MakeEarlierVersion(const CString& path) {

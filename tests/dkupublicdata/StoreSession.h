@@ -36,12 +36,20 @@ SSessionEnd RunSession(const CString& root, const Session& session, int killAt =
 /// Writes the store, and reports it when the write was done.
 void Save(const SaveReport& saved);
 
+/// Sessions that save once: one gives every vehicle a new number in place, the other adds 300 recorders.
+void RenumberEveryVehicle(const SaveReport& saved);
+void AddMoreFleet(const SaveReport& saved);
+
 /// Ends the session's process at once, as a crash between two writes does.
 [[noreturn]] void DieNow();
 
 /// The first value that the query gives on the database, as text, read with SQLite's own files; empty when it gives
 /// none. The library must not have the database open.
 std::string AskDatabase(const CString& path, const char* sql);
+
+/// Runs `use` in a process of its own as an ordinary user, when this one is the superuser, with the installation under
+/// `root` handed to that user. Its exit code is the verdict.
+int AsOrdinaryUser(const CString& root, const std::function<int()>& use);
 
 /// Turns the closed library's database into one of the earlier version, which kept no identity.
 void MakeEarlierVersion(const CString& path);

@@ -28,7 +28,7 @@ int CloseEmpty(sqlite3_file*) {
 
 int ReadEmpty(sqlite3_file*, void* buffer, int amount, sqlite3_int64) {
     std::memset(buffer, 0, amount);
-    return SQLITE_IOERR_SHORT_READ;
+    return amount > 0 ? SQLITE_IOERR_SHORT_READ : SQLITE_OK;
 }
 
 int WriteNothing(sqlite3_file*, const void*, int, sqlite3_int64) {

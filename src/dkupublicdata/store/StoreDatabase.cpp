@@ -84,7 +84,8 @@ const char* NameOtherKind(const CString& path) {
 void RequireFiles(const CString& path) {
     for (const CString& name : {path, path + "-journal", path + "-wal"}) {
         if (const char* kind = NameOtherKind(name)) {
-            throw CDamagedData(name + " is " + kind + ", not a file", name, EFileProblem::kNotAFile);
+            throw CDamagedData(CString(name == path ? "it is " : "is ") + kind + ", not a file", name,
+                               EFileProblem::kNotAFile);
         }
     }
 }

@@ -23,7 +23,8 @@ std::vector<std::string> MakeIdentityTriggers() {
             triggers.push_back("CREATE TRIGGER \"" + name + " " + change + " renews the identity\" BEFORE " + change +
                                " ON \"" + name +
                                "\" WHEN (SELECT \"in_client_write\" FROM \"identity\") = 0 BEGIN UPDATE \"identity\" "
-                               "SET \"previous\" = \"token\", \"token\" = randomblob(16), \"by_client\" = 0; END");
+                               "SET \"previous\" = CASE \"by_client\" WHEN 1 THEN \"token\" ELSE \"previous\" END, "
+                               "\"token\" = randomblob(16), \"by_client\" = 0; END");
         }
     }
     return triggers;

@@ -10,13 +10,14 @@
 // Inside the library: the store's identity, one row of its database that every change renews with 16 random bytes,
 // whoever makes it. The client's own transaction renews it with its first write and marks the row as its own; its
 // page is written to the file after every other page of the transaction (`WriteIdentityLast`). Another program's change
-// renews it through a trigger on each table of records. Two files that hold the same identity therefore hold the same
-// records, and a journal that holds the identity's page tells which state of which file it was written from. A schema
-// change or VACUUM by another program fires no trigger and renews nothing.
+// renews it through a trigger on each table of records, row by row, and keeps the token that the client left. Two
+// files that hold the same identity therefore hold the same records, and a journal that holds the identity's page
+// tells which state of which file it was written from. A schema change or VACUUM by another program fires no trigger
+// and renews nothing.
 
 struct SStoreIdentity {
     std::string token;
-    /// The token before the last change.
+    /// After the client's change, the token before it; after another program's, the token that the client left.
     std::string previous;
     /// The last change was the client's own.
     bool isByClient = false;

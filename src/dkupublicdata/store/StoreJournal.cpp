@@ -81,6 +81,9 @@ SJournalDecision DecideJournal(const CString& path) {
         return {EJournalVerdict::kSpent, nullptr};
     }
     if (!played) {
+        if (!writes.spans.empty()) {
+            throw CDamagedData("SQLite finds it damaged as its journal would leave it");
+        }
         return DecideWithoutIdentity(path, *copy);
     }
     if (!IsWritten(writes, *played)) {
@@ -95,11 +98,16 @@ SJournalDecision DecideJournal(const CString& path) {
         RequireSoundCopy(*copy, *played, writes);
         return {EJournalVerdict::kPlayBack, std::move(copy)};
     }
-    // The identity's page has been written. Only a transaction of the client's that is whole leaves the file readable
-    // then: it writes the identity last.
+    // The identity's page has been written: by the client's transaction only once the rest of it is whole in the
+    // file, by another program's whenever its cache spilled or it committed.
     const std::optional<SStoreIdentity> file = ReadFileIdentity(path);
     if (file && file->isByClient) {
         return {file->previous == played->token ? EJournalVerdict::kSpent : EJournalVerdict::kForeign, nullptr};
+    }
+    if (file && file->previous == (played->isByClient ? played->token : played->previous)) {
+        // Another program's change from the state that the journal puts back.
+        RequireSoundCopy(*copy, *played, writes);
+        return {EJournalVerdict::kPlayBack, std::move(copy)};
     }
     CannotTell(path, "may hold another program's unfinished change");
 }

@@ -15,9 +15,13 @@
 //   that transaction is whole in the file, which it wrote last, and the journal has only to go.
 // - the client changed the file last, and from another state: the journal was written for another file, or for a copy
 //   of this one that went its own way. It is set aside.
-// - the journal puts no page back, yet would cut or grow the file: no journal of this file does. It is set aside.
-// Anything else cannot be told: another program may have changed the file last, or the journal does not put back the
-// identity. Both files are then left as they are.
+// - another program changed the identity in the file from the state that the journal puts back, since the client last
+//   wrote it: the journal is that program's unfinished transaction. SQLite plays it back. Two copies that other
+//   programs changed since the client last wrote either cannot be told apart this way.
+// - the journal puts no page back, yet would cut or grow the file: no journal that SQLite wrote for this file does.
+//   It is set aside.
+// Anything else cannot be told: the journal does not put back the identity, or another program left the file
+// unreadable or changed it from another state. Both files are then left as they are.
 
 enum class EJournalVerdict {
     kNone,      ///< no journal
