@@ -140,6 +140,10 @@ EFileProblem GetFileProblem(const CString& path) {
     return GetProblem(path);
 }
 
+CString GetFileHolder(const CString& path) {
+    return GetHolder(path);
+}
+
 CStringArray GetSetAsideFiles() {
     return ListSetAside();
 }

@@ -248,17 +248,22 @@ const SFault kFaults[] = {
          ASSERT_TRUE(state);
          test.data.Restart();
          test.ExpectRefusedAs(EFileProblem::kInUse);
+         EXPECT_THAT(GetFileHolder(test.data.ConfigPath(kStore)).Str(),
+                     ::testing::MatchesRegex(".+ \\(process [0-9]+\\)"));
          EXPECT_EQ(Store().Vehicles().GetCount(), 0);
-         CloseDataLibrary();
          EXPECT_EQ(write(done[1], "x", 1), 1);
          waitpid(other, nullptr, 0);
          for (const int end : {ready[0], ready[1], done[0], done[1]}) {
              close(end);
          }
          EXPECT_EQ(test.data.ReadConfig(kStore), bytes);
-         test.data.Restart();
+         // Read again once the other program has let go, without a restart.
+         EXPECT_TRUE(Store().ReadData());
          EXPECT_THAT(GetDamagedFiles(), IsEmpty());
+         EXPECT_EQ(GetFileHolder(test.data.ConfigPath(kStore)), "");
          EXPECT_EQ(Store().Vehicles().GetCount(), 3);
+         AddVehicle("Late");
+         EXPECT_TRUE(Store().WriteData());
      }},
     // 7: a store that its user may read but not write was reported as damaged, and not shown.
     {"ReadOnlyForAnOrdinaryUser",

@@ -20,6 +20,7 @@ struct SDamage {
     /// The file itself or the one that it could not be read without.
     CString fileAtFault;
     EFileProblem problem = EFileProblem::kDamaged;
+    CString holder = {};
 };
 
 /// Each file that could not be read, with why.
@@ -37,6 +38,7 @@ struct SAttempt {
     EReadResult result;
     CString fileAtFault = {};
     EFileProblem problem = EFileProblem::kDamaged;
+    CString holder = {};
 };
 
 EFileProblem ProblemOf(CDatabaseError::ECause cause) {
@@ -59,7 +61,7 @@ SAttempt TryRead(const CString& path, const std::function<void()>& read) {
         return {EReadResult::kDamaged, ResolvePath(atFault), problem.GetKind()};
     } catch (const CDatabaseError& problem) {
         TRACE(path + " cannot be read: " + problem.what());
-        return {EReadResult::kDamaged, ResolvePath(path), ProblemOf(problem.GetCause())};
+        return {EReadResult::kDamaged, ResolvePath(path), ProblemOf(problem.GetCause()), problem.GetHolder()};
     } catch (const std::exception& problem) {
         TRACE(path + " cannot be read: " + problem.what());
         return {EReadResult::kDamaged, ResolvePath(path)};
@@ -86,8 +88,8 @@ EReadResult OpenDataFile(const CString& path, const std::function<void()>& read)
     const SAttempt attempt = TryRead(path, read);
     const std::lock_guard lock(g_mutex);
     if (attempt.result == EReadResult::kDamaged) {
-        Damaged()[ResolvePath(path)] = {attempt.fileAtFault, attempt.problem};
-        Damaged()[attempt.fileAtFault] = {attempt.fileAtFault, attempt.problem};
+        Damaged()[ResolvePath(path)] = {attempt.fileAtFault, attempt.problem, attempt.holder};
+        Damaged()[attempt.fileAtFault] = {attempt.fileAtFault, attempt.problem, attempt.holder};
     } else {
         Damaged().erase(ResolvePath(path));
     }
@@ -129,6 +131,12 @@ EFileProblem GetProblem(const CString& path) {
     const std::lock_guard lock(g_mutex);
     const auto found = Damaged().find(ResolvePath(path));
     return found == Damaged().end() ? EFileProblem::kDamaged : found->second.problem;
+}
+
+CString GetHolder(const CString& path) {
+    const std::lock_guard lock(g_mutex);
+    const auto found = Damaged().find(ResolvePath(path));
+    return found == Damaged().end() ? CString() : found->second.holder;
 }
 
 void NoteSetAside(const CString& path) {

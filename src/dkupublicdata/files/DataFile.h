@@ -50,6 +50,8 @@ bool IsDamaged(const CString& path);
 CStringArray ListDamage();
 /// Why the file at fault counts as damaged.
 EFileProblem GetProblem(const CString& path);
+/// The program that holds a file that is in use.
+CString GetHolder(const CString& path);
 
 /// For a file that did not belong where it was found and was renamed to this path, which is listed until forgotten.
 void NoteSetAside(const CString& path);

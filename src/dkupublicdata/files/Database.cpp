@@ -50,7 +50,7 @@ CDatabaseError CannotOpen(const CString& path, sqlite3* handle) {
     using ECause = CDatabaseError::ECause;
     const SOpenProblem problem = TakeOpenProblem();
     if (!problem.holder.IsEmpty()) {
-        return CDatabaseError(path + " is in use by " + problem.holder, ECause::kInUse);
+        return CDatabaseError(path + " is in use by " + problem.holder, ECause::kInUse, problem.holder);
     }
     const bool isRefused = problem.error == EACCES || problem.error == EPERM || problem.error == EROFS;
     const CString message = handle ? sqlite3_errmsg(handle) : "out of memory";

@@ -27,13 +27,16 @@ public:
         kNoPermission,  ///< the file or its folder may not be read or written
     };
 
-    explicit CDatabaseError(const CString& problem, ECause cause = ECause::kFailed)
-        : std::runtime_error(problem.Str()), m_cause(cause) {}
+    explicit CDatabaseError(const CString& problem, ECause cause = ECause::kFailed, const CString& holder = {})
+        : std::runtime_error(problem.Str()), m_cause(cause), m_holder(holder) {}
 
     ECause GetCause() const { return m_cause; }
+    /// For `kInUse`: the program that holds the file, as far as it can be told.
+    const CString& GetHolder() const { return m_holder; }
 
 private:
     ECause m_cause;
+    CString m_holder;
 };
 
 class CStatement;
