@@ -542,6 +542,26 @@ TEST_F(DataStore, AStoreOfTheEarlierVersionIsMadeAnewWithItsRecordsAndTheirOrder
     EXPECT_TRUE(Store().WriteData());
 }
 
+TEST_F(DataStore, TheRecoveryThatTheGuideGivesMakesAStoreOfWhatTheSqlite3ProgramCopiesOut) {
+    AddDevice("D1", AddVehicle("Bus"));
+    ASSERT_TRUE(Store().WriteData());
+    const std::string state = StoreState();
+    const std::string token = Ask("SELECT hex(token) FROM identity");
+    const std::string folder = data.ConfigPath("").Str();
+    ASSERT_EQ(std::system(("cd '" + folder +
+                           "' && (umask 077 && sqlite3 store.db .dump | sqlite3 copy.db) && sqlite3 copy.db "
+                           "'PRAGMA application_id = 1145785686; PRAGMA user_version = 2; UPDATE identity SET "
+                           "previous = token, token = randomblob(16), by_client = 0' && mv copy.db store.db")
+                              .c_str()),
+              0);
+    data.Restart();
+    EXPECT_THAT(GetDamagedFiles(), IsEmpty());
+    EXPECT_EQ(StoreState(), state);
+    AddVehicle("Late");
+    EXPECT_TRUE(Store().WriteData());
+    EXPECT_NE(Ask("SELECT hex(token) FROM identity"), token);
+}
+
 TEST_F(DataStore, PatrolsSurviveARestartBesideTheOtherSections) {
     data.WriteConfig("config.ini", "[Host]\nKept=yes\n");
     const CString path = data.ConfigPath("config.ini");
