@@ -140,7 +140,7 @@ EFileProblem GetFileProblem(const CString& path) {
     return GetProblem(path);
 }
 
-CString GetFileHolder(const CString& path) {
+SFileHolder GetFileHolder(const CString& path) {
     return GetHolder(path);
 }
 

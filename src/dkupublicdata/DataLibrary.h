@@ -47,9 +47,13 @@ enum class EFileProblem {
 };
 /// Why a file of `GetDamagedFiles` is listed.
 EFileProblem GetFileProblem(const CString& path);
-/// For a file that is in use: the program that holds it, such as "sqlite3 (process 4711)", or "another program" where
-/// that cannot be told. Empty for any other file.
-CString GetFileHolder(const CString& path);
+/// A program that holds a file: its name and process, empty or 0 where the system does not tell them.
+struct SFileHolder {
+    CString program;
+    int process = 0;
+};
+/// For a file that is in use, the program that holds it; nothing of either for any other file.
+SFileHolder GetFileHolder(const CString& path);
 
 /// The journals that were found beside a database that they were not written for, or beside none, when the store was
 /// last read, by the names under which they were set aside unapplied.

@@ -19,9 +19,9 @@ namespace {
 /// to do about it, and about the journals that were set aside.
 void ReportDamagedFiles(std::set<CString>& reported) {
     static constexpr std::pair<EFileProblem, const char*> kProblems[] = {
-        {EFileProblem::kDamaged, "Host_DamagedFiles"},
-        {EFileProblem::kInUse, "Host_FilesInUse"},
-        {EFileProblem::kNoPermission, "Host_FilesNoPermission"},
+        {EFileProblem::kDamaged, "Host_DamagedFiles"},           {EFileProblem::kInUse, "Host_FilesInUse"},
+        {EFileProblem::kNoPermission, "Host_FilesNoPermission"}, {EFileProblem::kNotAFile, "Host_FilesNotFiles"},
+        {EFileProblem::kUnknownJournal, "Host_JournalUnknown"},
     };
     std::map<EFileProblem, CString> files;
     CString advice;

@@ -10,6 +10,7 @@
 
 #include "StoreSession.h"
 #include "dkupublicdata/files/Database.h"
+#include "support/HeldDatabase.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -229,38 +230,17 @@ const SFault kFaults[] = {
      [](StoreFault& test) {
          test.SaveFleet(3);
          const std::string bytes = test.data.ReadConfig(kStore);
-         // In the middle of reading, as a shell of the sqlite3 program may be.
-         int ready[2] = {};
-         int done[2] = {};
-         ASSERT_EQ(pipe(ready), 0);
-         ASSERT_EQ(pipe(done), 0);
-         const pid_t other = fork();
-         if (other == 0) {
-             sqlite3* database = nullptr;
-             sqlite3_open_v2(test.data.ConfigPath(kStore).GetString(), &database, SQLITE_OPEN_READONLY, nullptr);
-             const char state =
-                 sqlite3_exec(database, "BEGIN; SELECT count(*) FROM vehicles", nullptr, nullptr, nullptr) == SQLITE_OK;
-             char ignored = 0;
-             _exit(write(ready[1], &state, 1) == 1 && read(done[0], &ignored, 1) >= 0 ? 0 : 1);
-         }
-         char state = 0;
-         ASSERT_EQ(read(ready[0], &state, 1), 1);
-         ASSERT_TRUE(state);
+         HeldDatabase other(test.data.ConfigPath(kStore));
          test.data.Restart();
          test.ExpectRefusedAs(EFileProblem::kInUse);
-         EXPECT_THAT(GetFileHolder(test.data.ConfigPath(kStore)).Str(),
-                     ::testing::MatchesRegex(".+ \\(process [0-9]+\\)"));
+         EXPECT_EQ(GetFileHolder(test.data.ConfigPath(kStore)).process, other.GetProcess());
          EXPECT_EQ(Store().Vehicles().GetCount(), 0);
-         EXPECT_EQ(write(done[1], "x", 1), 1);
-         waitpid(other, nullptr, 0);
-         for (const int end : {ready[0], ready[1], done[0], done[1]}) {
-             close(end);
-         }
+         other.LetGo();
          EXPECT_EQ(test.data.ReadConfig(kStore), bytes);
          // Read again once the other program has let go, without a restart.
          EXPECT_TRUE(Store().ReadData());
          EXPECT_THAT(GetDamagedFiles(), IsEmpty());
-         EXPECT_EQ(GetFileHolder(test.data.ConfigPath(kStore)), "");
+         EXPECT_EQ(GetFileHolder(test.data.ConfigPath(kStore)).process, 0);
          EXPECT_EQ(Store().Vehicles().GetCount(), 3);
          AddVehicle("Late");
          EXPECT_TRUE(Store().WriteData());

@@ -3,6 +3,7 @@
 
 #include "dkumorview/include/IKuDlgWait.h"
 #include "hostsupport/ShownHost.h"
+#include "support/HeldDatabase.h"
 
 using testing::Contains;
 using testing::Each;
@@ -97,20 +98,44 @@ TEST_F(MainWindow, SaysWhenASaveFailsAndDoesNotQuitOverItUnasked) {
     EXPECT_THAT(data.ReadStore(), HasSubstr("Bus 7"));
 }
 
-TEST_F(MainWindow, OnADamagedStoreAsksBeforeQuittingOnlyOnceSomethingHasChanged) {
+TEST_F(MainWindow, OnADamagedStoreOffersNoChangeToTheFleetAndQuitsWithoutAsking) {
     data.WriteConfig(CKuDataInfo::kFileName, "not a database");
     data.Restart();
     ShownHost host(EHostData::kReal);
+    EXPECT_EQ(host.Text("FleetUnread"), Text("Host_FleetDamaged"));
+    EXPECT_FALSE(host.IsVisible("FleetEmpty"));
+    for (const char* command : {"Host_AddRecorder", "FleetMenu_NewGroup"}) {
+        EXPECT_FALSE(host.Offers(command)) << command;
+    }
     host.Choose("Host_Quit");
     EXPECT_FALSE(host.IsOpen());
-
-    host.Root()->show();
-    AddRecorderThatIsNotSaved(host);
-    host.Choose("Host_Quit", Answering(QDialogButtonBox::Cancel));
-    EXPECT_TRUE(host.IsOpen());
-    host.Choose("Host_Quit", Answering(QDialogButtonBox::Discard));
-    EXPECT_FALSE(host.IsOpen());
     EXPECT_EQ(data.ReadConfig(CKuDataInfo::kFileName), "not a database");
+    warnings.Take();
+}
+
+TEST_F(MainWindow, AStoreThatAnotherProgramHoldsIsNamedWithItAndReadWhenTriedAgain) {
+    AddVehicle("Bus");
+    ASSERT_TRUE(Store().WriteData());
+    // The other program holds none of the client's files.
+    CloseDataLibrary();
+    HeldDatabase other(data.ConfigPath(CKuDataInfo::kFileName));
+    data.Restart();
+    ShownHost host(EHostData::kReal);
+    EXPECT_THAT(host.Text("FleetUnread").Str(), HasSubstr(FormatText(" (process %d)", other.GetProcess()).Str()));
+    EXPECT_TRUE(host.IsVisible("TryAgain"));
+    EXPECT_FALSE(host.Offers("Host_AddRecorder"));
+    host.Click("TryAgain");
+    EXPECT_TRUE(host.IsVisible("FleetUnread"));
+
+    other.LetGo();
+    host.Click("TryAgain");
+    EXPECT_FALSE(host.IsVisible("FleetUnread"));
+    EXPECT_FALSE(host.IsVisible("TryAgain"));
+    EXPECT_EQ(Store().Vehicles().GetCount(), 1);
+    EXPECT_TRUE(host.Offers("Host_AddRecorder"));
+    host.Choose("Host_AddRecorder", Filling("Bus 7", "D7"));
+    EXPECT_TRUE(Store().WriteData());
+    EXPECT_EQ(Store().Vehicles().GetCount(), 2);
     warnings.Take();
 }
 

@@ -10,6 +10,7 @@
 #include "dkupublicdata/users/KeyProtection.h"
 #include "hostsupport/ShownHost.h"
 #include "kumain/Client.h"
+#include "support/HeldDatabase.h"
 #include "tour/Tour.h"
 
 TEST_F(Tour, MainWindow) {
@@ -25,6 +26,16 @@ TEST_F(Tour, MainWindow) {
 TEST_F(Tour, EmptyMainWindow) {
     ShownHost host(EHostData::kReal);
     CaptureExtra(host, "EmptyMainWindow");
+}
+
+TEST_F(Tour, FleetInUse) {
+    SeedSampleFleet();
+    ASSERT_TRUE(Store().WriteData());
+    CloseDataLibrary();
+    HeldDatabase other(data.ConfigPath(CKuDataInfo::kFileName));
+    data.Restart();
+    ShownHost host(EHostData::kReal);
+    CaptureExtra(host, "FleetInUse");
 }
 
 TEST_F(Tour, AddDevice) {
@@ -57,6 +68,20 @@ TEST_F(Tour, DamagedFilesAtStart) {
     options.dataFolder = data.Root();
     const Script report = [](Ui& box) {
         CaptureExtra(box, "DamagedFiles");
+        box.Click("Ok");
+    };
+    RunWindows([&] { RunClient(options); }, {report, [](Ui& login) { login.Click("Cancel"); }});
+}
+
+TEST_F(Tour, AFolderWhereTheFleetsJournalBelongs) {
+    SeedSampleFleet();
+    ASSERT_TRUE(Store().WriteData());
+    CloseDataLibrary();
+    ASSERT_TRUE(CFile::CreateFolder(data.ConfigPath(CString(CKuDataInfo::kFileName) + "-journal")));
+    SOptions options = ParseOptions({}).value();
+    options.dataFolder = data.Root();
+    const Script report = [](Ui& box) {
+        CaptureExtra(box, "FolderForJournal");
         box.Click("Ok");
     };
     RunWindows([&] { RunClient(options); }, {report, [](Ui& login) { login.Click("Cancel"); }});

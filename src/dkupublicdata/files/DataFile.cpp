@@ -20,7 +20,7 @@ struct SDamage {
     /// The file itself or the one that it could not be read without.
     CString fileAtFault;
     EFileProblem problem = EFileProblem::kDamaged;
-    CString holder = {};
+    SFileHolder holder = {};
 };
 
 /// Each file that could not be read, with why.
@@ -38,7 +38,7 @@ struct SAttempt {
     EReadResult result;
     CString fileAtFault = {};
     EFileProblem problem = EFileProblem::kDamaged;
-    CString holder = {};
+    SFileHolder holder = {};
 };
 
 EFileProblem ProblemOf(CDatabaseError::ECause cause) {
@@ -133,10 +133,10 @@ EFileProblem GetProblem(const CString& path) {
     return found == Damaged().end() ? EFileProblem::kDamaged : found->second.problem;
 }
 
-CString GetHolder(const CString& path) {
+SFileHolder GetHolder(const CString& path) {
     const std::lock_guard lock(g_mutex);
     const auto found = Damaged().find(ResolvePath(path));
-    return found == Damaged().end() ? CString() : found->second.holder;
+    return found == Damaged().end() ? SFileHolder() : found->second.holder;
 }
 
 void NoteSetAside(const CString& path) {

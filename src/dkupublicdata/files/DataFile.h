@@ -51,7 +51,7 @@ CStringArray ListDamage();
 /// Why the file at fault counts as damaged.
 EFileProblem GetProblem(const CString& path);
 /// The program that holds a file that is in use.
-CString GetHolder(const CString& path);
+SFileHolder GetHolder(const CString& path);
 
 /// For a file that did not belong where it was found and was renamed to this path, which is listed until forgotten.
 void NoteSetAside(const CString& path);

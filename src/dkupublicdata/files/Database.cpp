@@ -49,8 +49,11 @@ CString SnapshotUri(const CString& path) {
 CDatabaseError CannotOpen(const CString& path, sqlite3* handle) {
     using ECause = CDatabaseError::ECause;
     const SOpenProblem problem = TakeOpenProblem();
-    if (!problem.holder.IsEmpty()) {
-        return CDatabaseError(path + " is in use by " + problem.holder, ECause::kInUse, problem.holder);
+    if (const std::optional<SFileHolder>& holder = problem.holder) {
+        return CDatabaseError(path + " is in use by " +
+                                  (holder->program.IsEmpty() ? CString("another program") : holder->program) +
+                                  (holder->process > 0 ? FormatText(" (process %d)", holder->process) : CString()),
+                              ECause::kInUse, *holder);
     }
     const bool isRefused = problem.error == EACCES || problem.error == EPERM || problem.error == EROFS;
     const CString message = handle ? sqlite3_errmsg(handle) : "out of memory";

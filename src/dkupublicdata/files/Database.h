@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "classlib/CString.h"
+#include "dkupublicdata/DataLibrary.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -27,16 +29,16 @@ public:
         kNoPermission,  ///< the file or its folder may not be read or written
     };
 
-    explicit CDatabaseError(const CString& problem, ECause cause = ECause::kFailed, const CString& holder = {})
+    explicit CDatabaseError(const CString& problem, ECause cause = ECause::kFailed, const SFileHolder& holder = {})
         : std::runtime_error(problem.Str()), m_cause(cause), m_holder(holder) {}
 
     ECause GetCause() const { return m_cause; }
-    /// For `kInUse`: the program that holds the file, as far as it can be told.
-    const CString& GetHolder() const { return m_holder; }
+    /// For `kInUse`: the program that holds the file.
+    const SFileHolder& GetHolder() const { return m_holder; }
 
 private:
     ECause m_cause;
-    CString m_holder;
+    SFileHolder m_holder;
 };
 
 class CStatement;
@@ -164,11 +166,11 @@ SCopyWrites GetCopyWrites(sqlite3* handle);
 /// The bytes of a private copy at the offset, with zeros past its end; empty when they cannot be read.
 std::string ReadCopyBytes(sqlite3* handle, std::int64_t offset, int size);
 
-/// Why the last file that this thread tried to open in them could not be opened: `errno`, and the program that holds
+/// Why the last file that this thread tried to open in them could not be opened: `errno`, or the program that holds
 /// its lock. Taking it forgets it.
 struct SOpenProblem {
     int error = 0;
-    CString holder;
+    std::optional<SFileHolder> holder;
 };
 SOpenProblem TakeOpenProblem();
 

@@ -179,12 +179,12 @@ const sqlite3_io_methods kMethods = MakeFileMethods({Close, Read, Write, Truncat
 
 /// The program that holds a lock of the file, as far as the kernel tells: a lock held on an open file description
 /// names no process.
-CString NameHolder(int descriptor, short type) {
+SFileHolder NameHolder(int descriptor, short type) {
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
     if (fcntl(descriptor, F_GETLK, &lock) != 0 || lock.l_type == F_UNLCK || lock.l_pid <= 0) {
-        return "another program";
+        return {};
     }
     std::string name(64, '\0');
     const int comm = open(("/proc/" + std::to_string(lock.l_pid) + "/comm").c_str(), O_RDONLY | O_CLOEXEC);
@@ -196,7 +196,7 @@ CString NameHolder(int descriptor, short type) {
     while (!name.empty() && (name.back() == '\n' || name.back() == '\0')) {
         name.pop_back();
     }
-    return FormatText("%s (process %d)", name.empty() ? "another program" : name.c_str(), lock.l_pid);
+    return {name, lock.l_pid};
 }
 
 /// Held on the open file description, so that no other descriptor of the same file, not even one of this process,
@@ -291,7 +291,7 @@ SOpenProblem TakeOpenProblem() {
 }
 
 void NoteOpenProblem(int error) {
-    t_openProblem = {error, {}};
+    t_openProblem = {error, std::nullopt};
 }
 
 bool IsDatabaseStillAt(sqlite3* handle, const CString& path) {

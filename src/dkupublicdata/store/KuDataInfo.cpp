@@ -69,6 +69,7 @@ struct CKuDataInfo::STables : CLinkedTables, CKuDataInfoObserver {
     CStoreWriter writer;
     /// For a store that has no database yet.
     bool needsAllRows = false;
+    bool isFileRead = true;
 
     CDataPatrol patrols;
     CDataMap2LayerInfo mapLayers;
@@ -191,6 +192,7 @@ bool CKuDataInfo::ReadData() {
     } else if (store.database && store.database->IsReadOnly()) {
         MarkUnwritable(path);
     }
+    tables.isFileRead = recordsRead;
     tables.SetReading(false);
     tables.changes.Clear();
     AddAutomaticGroup();
@@ -224,6 +226,10 @@ void CKuDataInfo::WriteDataInBackground() {
 
 CKuDataInfo::EWriteState CKuDataInfo::GetWriteState() {
     return m_tables->writer.GetState();
+}
+
+bool CKuDataInfo::IsFileRead() const {
+    return m_tables->isFileRead;
 }
 
 bool CKuDataInfo::HasUnsavedChanges() {

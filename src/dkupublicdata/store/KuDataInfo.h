@@ -74,6 +74,9 @@ public:
     };
     /// How the writes have gone so far.
     EWriteState GetWriteState();
+    /// False while the store's file could not be read when it was last tried (see `GetDamagedFiles`): its records are
+    /// missing and nothing is written to it until `ReadData` reads it. A file that may be read but not written is read.
+    bool IsFileRead() const;
     /// Whether there are changes that the database does not hold: changes not handed to the writer thread yet, or rows
     /// that it is writing or could not write. There are none once a database has been read, sound or damaged; a store
     /// without one has all its records to write.

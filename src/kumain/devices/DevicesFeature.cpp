@@ -23,18 +23,18 @@ public:
     using CFeature::CFeature;
 
     void AddTo(CMainWindow& window) override {
-        window.AddCommand({EMenu::kRecorders, "Host_AddRecorder",
-                           [this](const SFleetNode& node) { Add(node, kModeMobile); },
-                           [](const SFleetNode&) { return true; }, "Ctrl+N"});
+        window.AddCommand(ChangingFleet({EMenu::kRecorders, "Host_AddRecorder",
+                                         [this](const SFleetNode& node) { Add(node, kModeMobile); },
+                                         [](const SFleetNode&) { return true; }, "Ctrl+N"}));
         if (CDataEnvironment::GetData()->GetIniData("System", "DvrType", kDvrKindPreset) != kDvrKindChosen) {
-            window.AddCommand({EMenu::kRecorders, "Host_AddFixedRecorder",
-                               [this](const SFleetNode& node) { Add(node, kModeFixed); }});
+            window.AddCommand(ChangingFleet({EMenu::kRecorders, "Host_AddFixedRecorder",
+                                             [this](const SFleetNode& node) { Add(node, kModeFixed); }}));
         }
-        window.AddCommand({EMenu::kRecorders, "Host_EditRecorder", [this](const SFleetNode& node) { Edit(node); },
-                           HasDevice, "Ctrl+E"});
-        QAction* remove = window.AddCommand(
+        window.AddCommand(ChangingFleet({EMenu::kRecorders, "Host_EditRecorder",
+                                         [this](const SFleetNode& node) { Edit(node); }, HasDevice, "Ctrl+E"}));
+        QAction* remove = window.AddCommand(ChangingFleet(
             {EMenu::kRecorders, "Host_Remove", [this](const SFleetNode& node) { Remove(node); },
-             [](const SFleetNode& node) { return CFleetRemoval::IsRemovable(Store(), node); }, "Delete"});
+             [](const SFleetNode& node) { return CFleetRemoval::IsRemovable(Store(), node); }, "Delete"}));
         // The key is for the fleet tree; a box elsewhere takes it for itself.
         remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }

@@ -30,11 +30,13 @@ public:
     using CFeature::CFeature;
 
     void AddTo(CMainWindow& window) override {
+        window.AddCommand(ChangingFleet(
+            {EMenu::kChannels, "FleetMenu_Assign", [this](const SFleetNode& node) { Assign(node); }, HasDevice}));
         window.AddCommand(
-            {EMenu::kChannels, "FleetMenu_Assign", [this](const SFleetNode& node) { Assign(node); }, HasDevice});
-        window.AddCommand({EMenu::kChannels, "FleetMenu_NewGroup", [this](const SFleetNode&) { Edit(""); }});
-        QAction* edit = window.AddCommand({EMenu::kChannels, "FleetMenu_EditGroup", [](const SFleetNode&) {},
-                                           [](const SFleetNode&) { return ChannelGroups().GetCount() > 0; }});
+            ChangingFleet({EMenu::kChannels, "FleetMenu_NewGroup", [this](const SFleetNode&) { Edit(""); }}));
+        QAction* edit =
+            window.AddCommand(ChangingFleet({EMenu::kChannels, "FleetMenu_EditGroup", [](const SFleetNode&) {},
+                                             [](const SFleetNode&) { return ChannelGroups().GetCount() > 0; }}));
         auto* groups = new QMenu(&window);
         edit->setMenu(groups);
         QObject::connect(groups, &QMenu::aboutToShow, [this, groups] { ListGroups(*groups); });

@@ -43,11 +43,12 @@ public:
     }
 
     void AddTo(CMainWindow& window) override {
-        window.AddCommand({EMenu::kRecorders, "FleetMenu_Rename", [this](const SFleetNode& node) { Rename(node); },
-                           [](const SFleetNode& node) { return FindRenamable(node) != nullptr; }, "F2"});
-        window.AddCommand({EMenu::kRecorders, "FleetMenu_Batch", [this](const SFleetNode& node) { ChangeMany(node); },
-                           [](const SFleetNode& node) { return node.GetGroup() != nullptr; }, "",
-                           "FleetMenu_BatchUnavailable"});
+        window.AddCommand(
+            ChangingFleet({EMenu::kRecorders, "FleetMenu_Rename", [this](const SFleetNode& node) { Rename(node); },
+                           [](const SFleetNode& node) { return FindRenamable(node) != nullptr; }, "F2"}));
+        window.AddCommand(ChangingFleet(
+            {EMenu::kRecorders, "FleetMenu_Batch", [this](const SFleetNode& node) { ChangeMany(node); },
+             [](const SFleetNode& node) { return node.GetGroup() != nullptr; }, "", "FleetMenu_BatchUnavailable"}));
         window.AddCommand({EMenu::kRecorders, "FleetMenu_Pick", [this](const SFleetNode& node) { GoToRecorder(node); },
                            [](const SFleetNode&) { return Store().Devices().GetCount() > 0; }, "Ctrl+G"});
         window.AddCommand({EMenu::kRecorders, "FleetMenu_Push", [this](const SFleetNode&) { PushConfiguration(); }});

@@ -2,9 +2,12 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 
 #include "DKuPublicView/IUserTreeSelect.h"
 #include "DKuPublicView/ThemeApiEx.h"
+#include "dkupublicdata/DataLibrary.h"
+#include "dkupublicdata/settings/DataEnvironment.h"
 #include "dkupublicdata/store/KuDataInfo.h"
 #include "kumain/frame/Widgets.h"
 #include "pavlune/ThemeEvents.h"
@@ -12,12 +15,43 @@
 #include "pavlune/qt/ElementPeer.h"
 #include "pavlune/qt/PanelHost.h"
 
+namespace {
+
+/// Why the store's file could not be read, and what to do before trying again.
+QString DescribeUnreadFleet() {
+    static constexpr std::pair<EFileProblem, const char*> kReasons[] = {
+        {EFileProblem::kInUse, "Host_FleetInUse"},
+        {EFileProblem::kNoPermission, "Host_FleetNoPermission"},
+        {EFileProblem::kNotAFile, "Host_FleetNotAFile"},
+        {EFileProblem::kUnknownJournal, "Host_FleetUnknownJournal"},
+    };
+    const CString store = CDataEnvironment::GetData()->GetPathConfigMain() + CKuDataInfo::kFileName;
+    const EFileProblem problem = GetFileProblem(store);
+    const char* key = "Host_FleetDamaged";
+    for (const auto& [kind, reason] : kReasons) {
+        key = kind == problem ? reason : key;
+    }
+    if (problem != EFileProblem::kInUse) {
+        return ThemeText(key);
+    }
+    const SFileHolder holder = GetFileHolder(store);
+    const CString program = holder.program.IsEmpty() ? GetThemeText("Host_AnotherProgram") : holder.program;
+    const CString who = holder.process > 0
+                            ? FormatText(GetThemeText("Host_ProgramProcess"), program.GetString(), holder.process)
+                            : program;
+    return ToQt(FormatText(GetThemeText(key), who.GetString()));
+}
+
+}  // namespace
+
 CFleetPane::CFleetPane(std::function<void()> onSelected)
     : m_onSelected(std::move(onSelected)),
       m_panel(new CPanelHost("UserTreeSelect")),
       m_tree(m_panel->As<IUserTreeSelect>()),
       m_count(MakeHint()),
-      m_emptyHint(MakeHint(ThemeText("Host_FleetEmpty"))) {
+      m_emptyHint(MakeHint(ThemeText("Host_FleetEmpty"))),
+      m_unreadHint(MakeHint()),
+      m_tryAgain(new QPushButton(ThemeText("Host_TryAgain"))) {
     m_panel->setObjectName("Fleet");
     m_count->setWordWrap(false);
 
@@ -28,6 +62,11 @@ CFleetPane::CFleetPane(std::function<void()> onSelected)
     layout->setContentsMargins({});
     layout->addLayout(heading);
     layout->addWidget(m_emptyHint);
+    m_emptyHint->setObjectName("FleetEmpty");
+    m_unreadHint->setObjectName("FleetUnread");
+    m_tryAgain->setObjectName("TryAgain");
+    layout->addWidget(m_unreadHint);
+    layout->addWidget(m_tryAgain, 0, Qt::AlignLeft);
     layout->addWidget(m_panel, 1);
 
     if (m_tree) {
@@ -87,8 +126,17 @@ int CFleetPane::OnEvent(IThemeEvent* event) {
     return 1;
 }
 
+void CFleetPane::SetTryAgain(std::function<void()> tryAgain) {
+    connect(m_tryAgain, &QPushButton::clicked, this, std::move(tryAgain));
+}
+
 void CFleetPane::ShowCount() {
+    const bool isRead = CKuDataInfo::GetData()->IsFileRead();
     const int count = CKuDataInfo::GetData()->Devices().GetCount();
     m_count->setText(ToQt(FormatText(GetThemeText("Host_RecorderCount"), count)));
-    m_emptyHint->setVisible(count == 0);
+    m_count->setVisible(isRead);
+    m_emptyHint->setVisible(isRead && count == 0);
+    m_unreadHint->setText(isRead ? QString() : DescribeUnreadFleet());
+    m_unreadHint->setVisible(!isRead);
+    m_tryAgain->setVisible(!isRead);
 }

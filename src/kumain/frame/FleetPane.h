@@ -10,6 +10,7 @@
 class CPanelHost;
 class IUserTreeSelect;
 class QLabel;
+class QPushButton;
 
 /// The fleet tree under its heading.
 class CFleetPane final : public QWidget, private IThemeEventHander {
@@ -24,6 +25,8 @@ public:
     void Follow(const StoreChanges& changes);
     /// See `CMainWindow::ListDevices`.
     CStringArray ListDevices(const SFleetNode& node, int count) const;
+    /// While the store's file could not be read, the pane says why and offers to try again, which calls this.
+    void SetTryAgain(std::function<void()> tryAgain);
 
 private:
     int OnEvent(IThemeEvent* event) override;
@@ -34,4 +37,6 @@ private:
     IUserTreeSelect* m_tree;
     QLabel* m_count;
     QLabel* m_emptyHint;
+    QLabel* m_unreadHint;
+    QPushButton* m_tryAgain;
 };

@@ -97,6 +97,12 @@ void CHost::SaveAnnouncedChanges() {
     }
 }
 
+void CHost::ReadStoreAgain() {
+    Store().ReadData();
+    m_changes.clear();
+    SaveStore();
+}
+
 bool CHost::RetryFailedSave() {
     m_writerWatch.stop();
     return Store().WriteData() || !Store().HasUnsavedChanges();

@@ -42,6 +42,8 @@ public:
     void SaveStore();
     /// Saves at once what has been announced and not saved yet.
     void SaveAnnouncedChanges();
+    /// Reads the store's file again, once it could not be read, and has the tree and the features show it.
+    void ReadStoreAgain();
     /// Writes what is still to be written and waits for it. True when no change is left unsaved, also when the
     /// database cannot be written but nothing was changed.
     bool RetryFailedSave();

@@ -57,6 +57,7 @@ CMainWindow::CMainWindow(CHost& host)
         m_menus[index]->setToolTipsVisible(true);
     }
 
+    m_fleet->SetTryAgain([this] { m_host.ReadStoreAgain(); });
     m_fleet->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_fleet, &QWidget::customContextMenuRequested, this, &CMainWindow::ShowFleetMenu);
     m_pages->setObjectName("Pages");
@@ -94,9 +95,12 @@ QAction* CMainWindow::AddCommand(SCommand command) {
         UpdateCommands();
     });
     if (command.isEnabled) {
-        m_conditionals.push_back({action, std::move(command.isEnabled),
-                                  *command.unavailableKey ? ThemeText(command.unavailableKey) : QString()});
         m_fleet->addAction(action);
+    }
+    if (command.isEnabled || command.changesFleet) {
+        m_conditionals.push_back({action, std::move(command.isEnabled),
+                                  *command.unavailableKey ? ThemeText(command.unavailableKey) : QString(),
+                                  command.changesFleet});
     }
     return action;
 }
@@ -188,12 +192,15 @@ bool CMainWindow::ConfirmLosingChanges() {
 
 void CMainWindow::UpdateCommands() {
     const SFleetNode node = GetSelectedNode();
+    const bool isFleetRead = CKuDataInfo::GetData()->IsFileRead();
     for (const SConditional& command : m_conditionals) {
-        const bool isEnabled = command.isEnabled(node);
+        const bool isWaiting = command.changesFleet && !isFleetRead;
+        const bool isEnabled = !isWaiting && (!command.isEnabled || command.isEnabled(node));
+        const QString tip = isEnabled ? QString() : isWaiting ? ThemeText("Host_FleetUnreadTip") : command.unavailable;
         command.action->setEnabled(isEnabled);
         // The menus show a tip only where one is set.
-        command.action->setToolTip(isEnabled ? QString() : command.unavailable);
-        command.action->setStatusTip(isEnabled ? QString() : command.unavailable);
+        command.action->setToolTip(tip);
+        command.action->setStatusTip(tip);
     }
 }
 

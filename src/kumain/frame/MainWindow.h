@@ -29,7 +29,15 @@ struct SCommand {
     const char* shortcut = "";
     /// Shown on the command, as its tip, while the condition does not hold: what it waits for. Empty for nothing.
     const char* unavailableKey = "";
+    /// It changes the fleet, so it is not offered while the store's file could not be read.
+    bool changesFleet = false;
 };
+
+/// The command, as one that changes the fleet.
+inline SCommand ChangingFleet(SCommand command) {
+    command.changesFleet = true;
+    return command;
+}
 
 /// The menus, the fleet tree and the work area, which the features fill.
 class CMainWindow final : public QMainWindow {
@@ -74,8 +82,10 @@ private:
 
     struct SConditional {
         QAction* action;
+        /// Empty for always.
         std::function<bool(const SFleetNode&)> isEnabled;
         QString unavailable;
+        bool changesFleet;
     };
 
     CHost& m_host;
