@@ -63,7 +63,10 @@ void CHost::SaveStore() {
     m_saveTimer.stop();
     Store().WriteDataInBackground();
     m_writerWatch.start();
-    const StoreChanges changes = std::exchange(m_changes, {});
+    ShowStore(std::exchange(m_changes, {}));
+}
+
+void CHost::ShowStore(const StoreChanges& changes) {
     if (m_window) {
         m_window->ShowStore(changes);
         for (const auto& feature : m_features) {
@@ -98,9 +101,10 @@ void CHost::SaveAnnouncedChanges() {
 }
 
 void CHost::ReadStoreAgain() {
-    Store().ReadData();
+    m_saveTimer.stop();
     m_changes.clear();
-    SaveStore();
+    Store().ReadData();
+    ShowStore({});
 }
 
 bool CHost::RetryFailedSave() {

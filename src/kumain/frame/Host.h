@@ -60,6 +60,8 @@ public:
 
 private:
     int DataChange(EKuDataType type, EKuDataCmdType cmd, CString key) override;
+    /// Has the tree and the features follow the notices, or with none the whole store.
+    void ShowStore(const StoreChanges& changes);
     /// Once the writer is done, shows how it went.
     void FollowWriter();
 
