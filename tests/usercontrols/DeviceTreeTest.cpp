@@ -6,6 +6,7 @@
 
 #include "DKuPublicView/IUserTreeSelect.h"
 #include "pavlune/ItemEventsTest.h"
+#include "pavlune/qt/Convert.h"
 
 namespace {
 
@@ -89,6 +90,60 @@ TEST_F(DeviceTree, ATickStandsForAllDevicesBelowIt) {
         EXPECT_EQ(tree.SetCheckedDevices({"Gone"}), 0);
         EXPECT_THAT(ui.TickedRows("Fleet"), IsEmpty());
         EXPECT_FALSE(tree.SelectNode(kNodeChannel, "Cab_0"));
+    });
+}
+
+TEST_F(DeviceTree, TellsItsViewOfEveryRowWhoseTickChanges) {
+    ShowTree(0, kNodeDevice, [&](Ui& ui, IUserTreeSelect& tree) {
+        QAbstractItemModel& model = *View(ui).model();
+        // The tick of every row that the view has, by its text.
+        const std::function<void(std::map<CString, int>&, const QModelIndex&)> addTicks =
+            [&](auto& ticks, const QModelIndex& parent) {
+                for (int row = 0; row < model.rowCount(parent); ++row) {
+                    const QModelIndex index = model.index(row, 0, parent);
+                    ticks[FromQt(index.data().toString())] = index.data(Qt::CheckStateRole).toInt();
+                    addTicks(ticks, index);
+                }
+            };
+        const auto ticks = [&] {
+            std::map<CString, int> shown;
+            addTicks(shown, {});
+            return shown;
+        };
+        std::set<CString> told;
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [&](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+                             for (int row = first.row(); row <= last.row() && roles.contains(Qt::CheckStateRole);
+                                  ++row) {
+                                 told.insert(FromQt(first.siblingAtRow(row).data().toString()));
+                             }
+                         });
+        ui.Expand("Fleet", "Bus");
+        ui.Expand("Fleet", "Tram");
+        const auto setFromOutside = [&](const CStringArray& keys) {
+            return [&, keys] { tree.SetCheckedDevices(keys); };
+        };
+        const std::pair<const char*, std::function<void()>> changes[] = {
+            {"a vehicle whose recorders are open", [&] { ui.Tick("Fleet", "Bus"); }},
+            {"a group whose vehicles are open", [&] { ui.Tick("Fleet", "City (2)"); }},
+            {"one recorder of an open vehicle", [&] { ui.Tick("Fleet", "Rear", false); }},
+            {"ticks set from outside", setFromOutside({"Cab", "Front_A"})},
+            {"the same again", setFromOutside({"Front_A", "Cab"})},
+            {"all cleared from outside", setFromOutside({})},
+        };
+        for (const auto& [change, make] : changes) {
+            const std::map<CString, int> before = ticks();
+            told.clear();
+            make();
+            std::set<CString> changed;
+            for (const auto& [row, tick] : ticks()) {
+                if (before.at(row) != tick) {
+                    changed.insert(row);
+                }
+            }
+            EXPECT_EQ(told, changed) << change;
+        }
+        Events();
     });
 }
 

@@ -30,14 +30,17 @@ std::size_t EstimateBytes(CKuDataInfo* store) {
 }
 
 /// Leaves out what is ticked or cleared already, so that clearing the ticks of a large fleet costs what was ticked.
-void SetCheckedBelow(SDeviceNode& node, bool checked) {
+void SetCheckedBelow(SDeviceNode& node, bool checked, const CDeviceNodes::TickWatcher& watcher) {
     const int wanted = checked ? node.devices : 0;
     if (node.checkedDevices == wanted) {
         return;
     }
+    if (watcher) {
+        watcher(node);
+    }
     node.checkedDevices = wanted;
     for (SDeviceNode* child : node.children) {
-        SetCheckedBelow(*child, checked);
+        SetCheckedBelow(*child, checked, watcher);
     }
 }
 
@@ -208,7 +211,7 @@ void CDeviceNodes::MakeContents(SDeviceNode& group) {
     for (auto child = group.children.begin() + static_cast<std::ptrdiff_t>(first); child != group.children.end();
          ++child) {
         Count(**child);
-        SetCheckedBelow(**child, isChecked);
+        SetCheckedBelow(**child, isChecked, {});
         vehicleCount += (*child)->vehicles;
         deviceCount += (*child)->devices;
     }
@@ -371,10 +374,13 @@ void CDeviceNodes::Unindex(SDeviceNode& node) {
     }
 }
 
-void CDeviceNodes::SetChecked(SDeviceNode& node, bool checked) {
+void CDeviceNodes::SetChecked(SDeviceNode& node, bool checked, const TickWatcher& watcher) {
     const int change = (checked ? node.devices : 0) - node.checkedDevices;
-    SetCheckedBelow(node, checked);
-    for (SDeviceNode* above = node.parent; above; above = above->parent) {
+    SetCheckedBelow(node, checked, watcher);
+    for (SDeviceNode* above = node.parent; above && change != 0; above = above->parent) {
+        if (watcher) {
+            watcher(*above);
+        }
         above->checkedDevices += change;
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory_resource>
 #include <string_view>
 #include <unordered_map>
@@ -102,8 +103,10 @@ public:
     /// The row shown after the node's, or the first row after the last. Null when there is no row.
     SDeviceNode* NextShown(SDeviceNode& node);
 
+    /// Told of a node just before the number of its ticked devices changes.
+    using TickWatcher = std::function<void(SDeviceNode&)>;
     /// Ticks or clears every device in or below the node.
-    static void SetChecked(SDeviceNode& node, bool checked);
+    static void SetChecked(SDeviceNode& node, bool checked, const TickWatcher& watcher = {});
 
     /// Calls `visit` for the node and then for those below it that have been made, in the tree's order.
     template <class Visit>

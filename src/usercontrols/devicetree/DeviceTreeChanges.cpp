@@ -1,5 +1,7 @@
 // How the model tells the view of a change of the nodes: only of the rows that the view has.
 
+#include <unordered_map>
+
 #include "usercontrols/devicetree/DeviceTreeModel.h"
 
 bool CDeviceTreeModel::IsKnown(const SDeviceNode& node) const {
@@ -102,5 +104,45 @@ void CDeviceTreeModel::Changed(SDeviceNode& node) {
     if (IsKnown(node)) {
         const QModelIndex row = IndexOf(node);
         emit dataChanged(row, row);
+    }
+}
+
+void CDeviceTreeModel::SetChecked(SDeviceNode& node, bool checked) {
+    ChangeTicks([&](const CDeviceNodes::TickWatcher& watcher) { CDeviceNodes::SetChecked(node, checked, watcher); });
+}
+
+void CDeviceTreeModel::CheckOnly(const std::vector<SDeviceNode*>& devices) {
+    ChangeTicks([&](const CDeviceNodes::TickWatcher& watcher) {
+        CDeviceNodes::SetChecked(m_nodes->Root(), false, watcher);
+        for (SDeviceNode* device : devices) {
+            CDeviceNodes::SetChecked(*device, true, watcher);
+        }
+    });
+}
+
+void CDeviceTreeModel::ChangeTicks(const std::function<void(const CDeviceNodes::TickWatcher&)>& change) {
+    std::unordered_map<SDeviceNode*, Qt::CheckState> before;
+    change([&](SDeviceNode& node) {
+        if (node.parent && HasTick(node) && !before.contains(&node) && IsKnown(node)) {
+            before.emplace(&node, TickOf(node));
+        }
+    });
+    // By parent and row, so that neighbouring rows are told of at once.
+    std::vector<std::pair<SDeviceNode*, int>> rows;
+    for (const auto& [node, tick] : before) {
+        if (TickOf(*node) != tick) {
+            rows.emplace_back(node->parent, node->row);
+        }
+    }
+    std::ranges::sort(rows);
+    for (auto first = rows.begin(); first != rows.end();) {
+        auto last = first;
+        while (last + 1 != rows.end() && last[1].first == first->first && last[1].second == last->second + 1) {
+            ++last;
+        }
+        const SDeviceNode& parent = *first->first;
+        emit dataChanged(IndexOf(*parent.children[first->second]), IndexOf(*parent.children[last->second]),
+                         {Qt::CheckStateRole});
+        first = last + 1;
     }
 }

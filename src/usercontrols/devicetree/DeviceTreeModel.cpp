@@ -166,27 +166,21 @@ QVariant CDeviceTreeModel::data(const QModelIndex& index, int role) const {
         return m_icons[node.kind];
     }
     if (role == Qt::CheckStateRole && HasTick(node)) {
-        return node.checkedDevices == 0              ? Qt::Unchecked
-               : node.checkedDevices == node.devices ? Qt::Checked
-                                                     : Qt::PartiallyChecked;
+        return TickOf(node);
     }
     return {};
+}
+
+Qt::CheckState CDeviceTreeModel::TickOf(const SDeviceNode& node) {
+    return node.checkedDevices == 0              ? Qt::Unchecked
+           : node.checkedDevices == node.devices ? Qt::Checked
+                                                 : Qt::PartiallyChecked;
 }
 
 bool CDeviceTreeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::CheckStateRole) {
         return false;
     }
-    CDeviceNodes::SetChecked(NodeAt(index), value.toInt() == Qt::Checked);
-    const auto announce = [this](const QModelIndex& first, const QModelIndex& last) {
-        emit dataChanged(first, last, {Qt::CheckStateRole});
-    };
-    // The view repaints every row for a change of several, so the rows further down need no notice of their own.
-    if (const int shown = ShownCount(NodeAt(index)); shown > 0) {
-        announce(this->index(0, 0, index), this->index(shown - 1, 0, index));
-    }
-    for (QModelIndex row = index; row.isValid(); row = row.parent()) {
-        announce(row, row);
-    }
+    SetChecked(NodeAt(index), value.toInt() == Qt::Checked);
     return true;
 }

@@ -40,6 +40,11 @@ public:
     /// Gives every record its node now, instead of a few at a time while the event loop is idle.
     void MakeAllNodes() { m_nodes->MakeSome(std::chrono::steady_clock::duration::max(), *this); }
 
+    /// Ticks or clears every device in or below the node, telling the view of each of its rows whose tick changes.
+    void SetChecked(SDeviceNode& node, bool checked);
+    /// Ticks these devices and clears every other, telling the view alike.
+    void CheckOnly(const std::vector<SDeviceNode*>& devices);
+
     QModelIndex index(int row, int column, const QModelIndex& parent) const override;
     QModelIndex parent(const QModelIndex& child) const override;
     int rowCount(const QModelIndex& parent) const override;
@@ -80,6 +85,9 @@ private:
     /// Makes some more nodes, and asks to be called again while some are left.
     void MakeSomeNodes();
     bool HasTick(const SDeviceNode& node) const { return m_options.hasTicks && node.devices > 0; }
+    static Qt::CheckState TickOf(const SDeviceNode& node);
+    /// Makes the changes of ticks, then tells the view of those of its rows whose tick is not what it was.
+    void ChangeTicks(const std::function<void(const CDeviceNodes::TickWatcher&)>& change);
     CString TextOf(const SDeviceNode& node) const;
 
     SDeviceTreeOptions m_options;

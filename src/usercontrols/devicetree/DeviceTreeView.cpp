@@ -8,17 +8,40 @@
 void CDeviceTreeView::SetModel(CDeviceTreeModel& model) {
     m_model = &model;
     setModel(&model);
-    connect(&model, &QAbstractItemModel::rowsInserted, this, &CDeviceTreeView::OpenShownRows);
+    connect(&model, &QAbstractItemModel::rowsInserted, this, &CDeviceTreeView::NoteOpenRows);
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& row) { m_model->NodeAt(row).isOpen = true; });
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& row) { m_model->NodeAt(row).isOpen = false; });
 }
 
-void CDeviceTreeView::OpenShownRows(const QModelIndex& parent, int first, int last) {
+void CDeviceTreeView::NoteOpenRows(const QModelIndex& parent, int first, int last) {
     for (int row = first; row <= last; ++row) {
-        const QModelIndex index = m_model->index(row, 0, parent);
-        if (m_model->NodeAt(index).isOpen) {
-            expand(index);
-            OpenShownRows(index, 0, m_model->rowCount(index) - 1);
+        if (const QModelIndex index = m_model->index(row, 0, parent); m_model->NodeAt(index).isOpen) {
+            if (m_newRows.empty()) {
+                QMetaObject::invokeMethod(this, &CDeviceTreeView::OpenNewRows, Qt::QueuedConnection);
+            }
+            m_newRows.emplace_back(index);
+        }
+    }
+}
+
+void CDeviceTreeView::OpenNewRows() {
+    if (m_newRows.empty()) {
+        return;
+    }
+    // The rows are laid out once afterwards rather than as each opens.
+    scheduleDelayedItemsLayout();
+    for (const QPersistentModelIndex& row : std::exchange(m_newRows, {})) {
+        if (row.isValid()) {
+            OpenRows(row);
+        }
+    }
+}
+
+void CDeviceTreeView::OpenRows(const QModelIndex& row) {
+    if (m_model->NodeAt(row).isOpen) {
+        expand(row);
+        for (int child = 0; child < m_model->rowCount(row); ++child) {
+            OpenRows(m_model->index(child, 0, row));
         }
     }
 }
@@ -43,6 +66,7 @@ void CDeviceTreeView::updateGeometries() {
 void CDeviceTreeView::ShowMoreRows() {
     m_isShowingMore = false;
     m_model->ShowTopRows();
+    OpenNewRows();
 }
 
 void CDeviceTreeView::keyboardSearch(const QString& search) {
@@ -65,6 +89,7 @@ void CDeviceTreeView::keyboardSearch(const QString& search) {
     }
     if (SDeviceNode* found = from ? nodes.FindShownName(*from, FromQt(wanted).Str()) : nullptr) {
         m_model->Reveal(*found);
+        OpenNewRows();
         setCurrentIndex(m_model->IndexOf(*found));
     }
 }

@@ -15,6 +15,9 @@ public:
 
     /// The view keeps the nodes' open rows and its own alike. Call it once.
     void SetModel(CDeviceTreeModel& model);
+    /// Opens the rows that came in open since it last did. It does so by itself once the event loop is idle, so that
+    /// no change begins while the notice of another is handed out; whoever changed the model may call it sooner.
+    void OpenNewRows();
 
     void keyboardSearch(const QString& search) override;
 
@@ -23,10 +26,13 @@ protected:
     void updateGeometries() override;
 
 private:
-    void OpenShownRows(const QModelIndex& parent, int first, int last);
+    void NoteOpenRows(const QModelIndex& parent, int first, int last);
+    void OpenRows(const QModelIndex& row);
     void ShowMoreRows();
 
     CDeviceTreeModel* m_model = nullptr;
+    /// Rows that came in open, with the open rows below them.
+    std::vector<QPersistentModelIndex> m_newRows;
     bool m_isShowingMore = false;
     QString m_typed;
     QElapsedTimer m_sinceTyped;

@@ -28,8 +28,6 @@ public:
         m_tree->SetName("Tree");
         SetContent(m_tree.Get());
         m_view.SetModel(m_model);
-        // A tick shows on the rows above and below its own.
-        QObject::connect(&m_model, &QAbstractItemModel::dataChanged, m_view.viewport(), qOverload<>(&QWidget::update));
     }
 
     void SetDataSource(CKuDataInfo* store) override {
@@ -47,6 +45,7 @@ public:
         CString selectedKey;
         const EKuNodeKind selectedKind = GetSelectedNode(selectedKey);
         m_model.Follow(type, key);
+        m_view.OpenNewRows();
         // The view would select a neighbour of a row that goes.
         if (selectedKind != kNodeNone && !m_model.Nodes().Find(selectedKind, selectedKey)) {
             m_view.SelectRow({});
@@ -86,13 +85,13 @@ public:
     }
 
     int SetCheckedDevices(const CStringArray& keys) override {
-        CDeviceNodes::SetChecked(Root(), false);
+        std::vector<SDeviceNode*> devices;
         for (const CString& key : keys) {
             if (SDeviceNode* node = m_model.Nodes().Find(kNodeDevice, key)) {
-                CDeviceNodes::SetChecked(*node, true);
+                devices.push_back(node);
             }
         }
-        m_view.viewport()->update();
+        m_model.CheckOnly(devices);
         return Root().checkedDevices;
     }
 
@@ -114,8 +113,10 @@ public:
         m_model.ShowTopRows();
         while (Root().shown < shownTopRows && m_model.ShowTopRows()) {
         }
+        m_view.OpenNewRows();
         if (SDeviceNode* node = m_model.Nodes().Find(selectedKind, selectedKey)) {
             m_model.Reveal(*node);
+            m_view.OpenNewRows();
             // Without this a closed row above the selected one would open.
             m_view.setAutoScroll(false);
             m_view.setCurrentIndex(m_model.IndexOf(*node));
@@ -165,6 +166,7 @@ private:
             above->isOpen = true;
         }
         m_model.Reveal(node);
+        m_view.OpenNewRows();
         for (SDeviceNode* above = node.parent; above && above->parent; above = above->parent) {
             m_view.expand(m_model.IndexOf(*above));
         }
