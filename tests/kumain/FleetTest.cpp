@@ -2,8 +2,10 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
 
@@ -21,6 +23,15 @@ protected:
         groups->popup({});
         groups->hide();
         RunWindow([&] { groups->actions().at(0)->trigger(); }, script);
+    }
+
+    /// Closes the rows of the top level, which show their counts.
+    static void CloseGroups(ShownHost& host) {
+        for (const CString& row : host.Rows("Fleet/Tree")) {
+            if (row.Str().ends_with(")")) {
+                host.Expand("Fleet/Tree", row, false);
+            }
+        }
     }
 
     static Script Naming(const CString& name) {
@@ -69,6 +80,8 @@ TEST_F(FleetCommands, ChangingSeveralRecordersSaysOnItselfWhatItWaitsFor) {
     EXPECT_EQ(FromQt(command->statusTip()), Text("FleetMenu_BatchUnavailable"));
     menu->hide();
 
+    // Beside the rows, which leave room once the groups are closed.
+    CloseGroups(host);
     CString contextTip;
     QTimer::singleShot(0, [&] {
         if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -77,7 +90,8 @@ TEST_F(FleetCommands, ChangingSeveralRecordersSaysOnItselfWhatItWaitsFor) {
         }
     });
     QWidget* rows = dynamic_cast<QAbstractScrollArea&>(host.Find("Fleet/Tree")).viewport();
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5}, rows->mapToGlobal(QPoint(5, 5)));
+    const QPoint beside(5, rows->height() - 5);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, beside, rows->mapToGlobal(beside));
     QCoreApplication::sendEvent(rows, &rightClick);
     EXPECT_EQ(contextTip, Text("FleetMenu_BatchUnavailable"));
 
@@ -87,6 +101,71 @@ TEST_F(FleetCommands, ChangingSeveralRecordersSaysOnItselfWhatItWaitsFor) {
     EXPECT_EQ(tipOn(*menu), "");
     EXPECT_EQ(FromQt(command->statusTip()), "");
     menu->hide();
+}
+
+TEST_F(FleetCommands, TheContextMenuJudgesEachCommandForTheRowPointedAtAndRunsItThere) {
+    ShownHost host;
+    struct {
+        SFleetNode selected;
+        std::optional<CString> pointed;  ///< none for the empty area below the rows
+        CStringArray offered;
+        const char* chosen;
+        /// On the window that the command opens, which it closes.
+        std::function<void(Ui&)> check;
+    } cases[] = {
+        {{kNodeDevice, kSampleBusRecorder},
+         "South Depot (9)",
+         {"Host_AddRecorder", "Host_Remove", "FleetMenu_Rename", "FleetMenu_Batch", "FleetMenu_Pick"},
+         "FleetMenu_Rename",
+         [](Ui& ui) {
+             EXPECT_EQ(ui.Title(), Text("Fleet_RenameGroup"));
+             EXPECT_EQ(ui.Text("ChGroup"), "South Depot");
+             ui.Click("Cancel");
+         }},
+        {{kNodeGroup, kSampleGroup},
+         "Bus 102",
+         {"Host_AddRecorder", "Host_EditRecorder", "Host_Remove", "Recordings_Search", "FleetMenu_Assign",
+          "FleetMenu_Rename", "FleetMenu_Batch", "FleetMenu_Pick"},
+         "Host_EditRecorder",
+         [](Ui& ui) {
+             EXPECT_EQ(ui.Text("DvrId"), "MR1102");
+             ui.Click("Cancel");
+         }},
+        {{kNodeVehicle, kSampleBus},
+         "Airport Line (5)",
+         {"Host_AddRecorder", "Host_Remove", "FleetMenu_Rename", "FleetMenu_Batch", "FleetMenu_Pick"},
+         "Host_Remove",
+         [](Ui& box) {
+             EXPECT_THAT(box.Text("qt_msgbox_label").Str(), testing::HasSubstr("“Airport Line”"));
+             box.Root()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+         }},
+        {{kNodeDevice, kSampleBusRecorder},
+         std::nullopt,
+         {"Host_AddRecorder", "FleetMenu_Pick"},
+         "Host_AddRecorder",
+         [](Ui& ui) {
+             EXPECT_EQ(ui.Text("CarId") + ui.Text("DvrId"), "");
+             ui.Click("Cancel");
+         }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.chosen);
+        host.Select(test.selected.kind, test.selected.key);
+        if (!test.pointed) {
+            // The selected recorder goes out of sight, and the rows leave room below them.
+            CloseGroups(host);
+        }
+        EXPECT_EQ(
+            test.pointed ? host.RightClickRow("Fleet/Tree", *test.pointed) : host.RightClickBesideRows("Fleet/Tree"),
+            test.offered);
+        RunWindow(
+            [&] {
+                test.pointed ? host.RightClickRow("Fleet/Tree", *test.pointed, test.chosen)
+                             : host.RightClickBesideRows("Fleet/Tree", test.chosen);
+            },
+            test.check);
+        EXPECT_EQ(host.SelectedRow("Fleet/Tree"), test.pointed.value_or(""));
+    }
 }
 
 TEST_F(FleetCommands, AReorderedChannelGroupAndItsPatrolAreThereAfterARestart) {

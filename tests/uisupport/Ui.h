@@ -62,6 +62,11 @@ public:
     void ClickRow(const CString& name, const Row& row);
     void DoubleClickRow(const CString& name, const Row& row);
     void ClickBesideRows(const CString& name);
+    /// Right-clicks the row and gives the names of the items of the context menu that this opens which can be chosen;
+    /// then chooses `item` from them, or closes the menu when `item` is empty.
+    CStringArray RightClickRow(const CString& name, const Row& row, const CString& item = {});
+    /// The same beside the rows.
+    CStringArray RightClickBesideRows(const CString& name, const CString& item = {});
     /// Clicks the row's tick box unless it is in that state already.
     void Tick(const CString& name, const Row& row, bool ticked = true);
     /// Clicks the row's arrow unless it is in that state already.

@@ -1,10 +1,15 @@
 // The part of the driver that uses combo boxes, lists, trees and sliders.
 
+#include <optional>
+
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QIcon>
+#include <QMenu>
 #include <QSlider>
 #include <QStyleOption>
+#include <QTimer>
 #include <QTreeView>
 #include <QtTest/qtestmouse.h>
 
@@ -73,6 +78,58 @@ void ClickAt(QAbstractItemView& view, QPoint point) {
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, point);
 }
 
+/// A point of the view's rows beside all of them.
+QPoint BesideRows(const QAbstractItemView& view, const CString& name) {
+    const QPoint point(view.viewport()->width() / 2, view.viewport()->height() - 1);
+    if (view.indexAt(point).isValid()) {
+        StopScript("the rows fill " + name);
+    }
+    return point;
+}
+
+/// As the window system does: the press, the request for the context menu, then the release.
+CStringArray RightClickAt(QAbstractItemView& view, QPoint point, const CString& item) {
+    std::optional<CStringArray> offered;
+    bool isChosen = false;
+    QTimer menuShown;
+    menuShown.setSingleShot(true);
+    menuShown.callOnTimeout([&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            return;
+        }
+        offered.emplace();
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isEnabled() && action->isVisible() && !action->isSeparator()) {
+                offered->push_back(FromQt(action->objectName()));
+                chosen = FromQt(action->objectName()) == item ? action : chosen;
+            }
+        }
+        isChosen = chosen != nullptr;
+        if (chosen) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        } else {
+            menu->close();
+        }
+    });
+    menuShown.start(0);
+    const QPointer<QWidget> viewport = view.viewport();
+    QTest::mousePress(viewport, Qt::RightButton, {}, point);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, point, viewport->mapToGlobal(point));
+    QCoreApplication::sendEvent(viewport, &request);
+    if (viewport) {
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, point);
+    }
+    if (!offered) {
+        StopScript("no context menu opened");
+    }
+    if (!item.IsEmpty() && !isChosen) {
+        StopScript("the context menu does not offer " + item);
+    }
+    return *offered;
+}
+
 void SendMouse(QWidget& widget, QEvent::Type type, QPoint point, Qt::MouseButtons held) {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, point, widget.mapToGlobal(point), button, held, Qt::NoModifier);
@@ -136,11 +193,17 @@ void Ui::DoubleClickRow(const CString& name, const Row& row) {
 
 void Ui::ClickBesideRows(const CString& name) {
     auto& view = Inner<QAbstractItemView>(Reach(name));
-    const QPoint point(view.viewport()->width() / 2, view.viewport()->height() - 1);
-    if (view.indexAt(point).isValid()) {
-        StopScript("the rows fill " + name);
-    }
-    ClickAt(view, point);
+    ClickAt(view, BesideRows(view, name));
+}
+
+CStringArray Ui::RightClickRow(const CString& name, const Row& row, const CString& item) {
+    auto& view = Inner<QAbstractItemView>(Reach(name));
+    return RightClickAt(view, CenterOf(view, row), item);
+}
+
+CStringArray Ui::RightClickBesideRows(const CString& name, const CString& item) {
+    auto& view = Inner<QAbstractItemView>(Reach(name));
+    return RightClickAt(view, BesideRows(view, name), item);
 }
 
 void Ui::Tick(const CString& name, const Row& row, bool ticked) {

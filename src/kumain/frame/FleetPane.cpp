@@ -1,7 +1,9 @@
 #include "kumain/frame/FleetPane.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 #include "DKuPublicView/IUserTreeSelect.h"
@@ -75,6 +77,11 @@ CFleetPane::CFleetPane(std::function<void()> onSelected)
         IThemeElement* rows = m_panel->As<IThemeElement>()->FindElement("Tree");
         rows->AddHander(this);
         WidgetOf(rows)->setAccessibleName(ThemeText("Host_Fleet"));
+        m_rows = qobject_cast<QAbstractItemView*>(WidgetOf(rows));
+    }
+    if (m_rows) {
+        m_rows->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_rows, &QWidget::customContextMenuRequested, this, &CFleetPane::ShowMenu);
     }
     ShowCount();
 }
@@ -128,6 +135,20 @@ int CFleetPane::OnEvent(IThemeEvent* event) {
 
 void CFleetPane::SetTryAgain(std::function<void()> tryAgain) {
     connect(m_tryAgain, &QPushButton::clicked, this, std::move(tryAgain));
+}
+
+/// The commands are judged for the row pointed at, and act on it.
+void CFleetPane::ShowMenu(QPoint position) {
+    if (const QModelIndex row = m_rows->indexAt(position); row.isValid()) {
+        m_rows->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        m_rows->selectionModel()->clear();
+    }
+    m_onSelected();
+    QMenu menu;
+    menu.setToolTipsVisible(true);
+    menu.addActions(actions());
+    menu.exec(m_rows->viewport()->mapToGlobal(position));
 }
 
 void CFleetPane::ShowCount() {

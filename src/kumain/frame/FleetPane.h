@@ -9,10 +9,12 @@
 
 class CPanelHost;
 class IUserTreeSelect;
+class QAbstractItemView;
 class QLabel;
 class QPushButton;
 
-/// The fleet tree under its heading.
+/// The fleet tree under its heading. A right click on the tree selects the row under the pointer, or none beside the
+/// rows, and opens a menu of the pane's actions.
 class CFleetPane final : public QWidget, private IThemeEventHander {
 public:
     /// `onSelected` is called whenever a row is selected, also the one that was selected already.
@@ -31,10 +33,13 @@ public:
 private:
     int OnEvent(IThemeEvent* event) override;
     void ShowCount();
+    /// At a point of the tree's viewport.
+    void ShowMenu(QPoint position);
 
     std::function<void()> m_onSelected;
     CPanelHost* m_panel;
     IUserTreeSelect* m_tree;
+    QAbstractItemView* m_rows = nullptr;
     QLabel* m_count;
     QLabel* m_emptyHint;
     QLabel* m_unreadHint;

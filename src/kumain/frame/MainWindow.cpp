@@ -58,8 +58,6 @@ CMainWindow::CMainWindow(CHost& host)
     }
 
     m_fleet->SetTryAgain([this] { m_host.ReadStoreAgain(); });
-    m_fleet->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_fleet, &QWidget::customContextMenuRequested, this, &CMainWindow::ShowFleetMenu);
     m_pages->setObjectName("Pages");
     auto* splitter = new QSplitter;
     splitter->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, 0);
@@ -202,12 +200,4 @@ void CMainWindow::UpdateCommands() {
         command.action->setToolTip(tip);
         command.action->setStatusTip(tip);
     }
-}
-
-/// The fleet's commands, with the tips of those that are not offered.
-void CMainWindow::ShowFleetMenu(QPoint position) {
-    QMenu menu;
-    menu.setToolTipsVisible(true);
-    menu.addActions(m_fleet->actions());
-    menu.exec(m_fleet->mapToGlobal(position));
 }

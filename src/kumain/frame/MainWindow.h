@@ -24,7 +24,8 @@ struct SCommand {
     const char* textKey;  ///< also the name of its `QAction`
     /// Gets the node that is selected in the fleet tree.
     std::function<void(const SFleetNode&)> run;
-    /// Empty for always. A command with a condition is also in the fleet tree's context menu.
+    /// Empty for always. A command with a condition is also in the fleet tree's context menu, which judges it for the
+    /// row pointed at.
     std::function<bool(const SFleetNode&)> isEnabled = {};
     const char* shortcut = "";
     /// Shown on the command, as its tip, while the condition does not hold: what it waits for. Empty for nothing.
@@ -78,7 +79,6 @@ private:
     void closeEvent(QCloseEvent* event) override;
     bool ConfirmLosingChanges();
     void UpdateCommands();
-    void ShowFleetMenu(QPoint position);
 
     struct SConditional {
         QAction* action;
