@@ -10,6 +10,7 @@
 #include "classlib/Paths.h"
 #include "dkumorview/include/IKuDlgLogin1.h"
 #include "dkupublicdata/users/KeyProtection.h"
+#include "dkupublicdata/users/Login.h"
 #include "kumain/frame/Host.h"
 #include "kumain/frame/MainWindow.h"
 
@@ -75,9 +76,9 @@ int RunOnOpenData(EHostData data) {
     ReportDamagedFiles(reported);
 
     CMainWindow& window = host.CreateWindow();
-    host.Log("PcLogin");
+    host.Log(kLoginRight);
     window.Run();
-    host.Log("PcExit");
+    host.Log(kQuitRight);
     return EXIT_SUCCESS;
 }
 

@@ -18,7 +18,10 @@ namespace {
 /// Knows every user whose key is "cloud" and lets them play back.
 class Server : public IServerLoginVerifier {
     std::optional<CStringArray> Verify(const CString&, const CString&, const CString& key) override {
-        return key == "cloud" ? std::optional(CStringArray{"DvrPlayback"}) : std::nullopt;
+        if (key == "viewer") {
+            return CStringArray{"DvrPlayback"};
+        }
+        return key == "cloud" ? std::optional(CStringArray{"DvrPlayback", kLoginRight}) : std::nullopt;
     }
 };
 
@@ -57,8 +60,31 @@ TEST_F(Users, NobodyHasRightsUntilTheNameAndTheKeyMatchExactly) {
     EXPECT_EQ(Settings().GetKey(), "changed");
 }
 
+TEST_F(Users, OnlyWhoHasTheRightLogsInAndEveryAdministratorHasItAndThatToQuit) {
+    users.Create("kim", "key", {{"DvrPlayback", true}});
+    users.Create("lee", "key", {{kLoginRight, true}});
+    EXPECT_EQ(LoginLocal("kim", "key"), ELoginResult::kNoRight);
+    EXPECT_EQ(Store().GetCurrentUser(), nullptr);
+    EXPECT_FALSE(CFile::Exists(Settings().GetPathUser({"kim"})));
+    EXPECT_EQ(LoginLocal("lee", "key"), ELoginResult::kAccepted);
+    EXPECT_FALSE(Store().GetUserPermission(kQuitRight, ""));
+
+    Server server;
+    SetServerLoginVerifier(&server);
+    EXPECT_EQ(LoginToServer("cloud.example", "kim", "viewer"), ELoginResult::kNoRight);
+    EXPECT_EQ(Store().GetCurrentUser()->GetUserNameA(), "lee");
+
+    CDataUserPermission& admin = *users.GetData("admin");
+    for (const char* right : {kLoginRight, kQuitRight}) {
+        EXPECT_TRUE(admin.SetPermission(right, 0, ""));
+    }
+    EXPECT_EQ(LoginLocal("admin", ""), ELoginResult::kAccepted);
+    EXPECT_TRUE(Store().GetUserPermission(kQuitRight, ""));
+}
+
 TEST_F(Users, EveryChangeIsWrittenAtOnceAndNoKeyInTheClear) {
-    CDataUserPermission* kim = users.Create("kim", "first", {{"DvrClip", true}, {"DvrPlayback", true}});
+    CDataUserPermission* kim =
+        users.Create("kim", "first", {{"DvrClip", true}, {"DvrPlayback", true}, {kLoginRight, true}});
     ASSERT_NE(kim, nullptr);
     EXPECT_TRUE(kim->SetKey("sesame"));
     EXPECT_TRUE(kim->SetPermission("DvrClip", 0, ""));
@@ -147,9 +173,11 @@ TEST_F(Users, AFileOfTheOlderFormKeepsItsUsersAndIsSealedAtOnce) {
         return FormatText(R"({"name": "%s", "key": "%s", "administrator": %s, "permissions": [%s]})", name,
                           *ProtectKey(CString(name) + "\n" + key), administrator ? "true" : "false", permissions);
     };
-    data.WriteConfig("users.json", FormatText(R"({"version": 1, "users": [%s, %s]})", user("admin", "root", true, ""),
-                                              user("kim", "sesame", false, R"({"key": "DvrClip", "granted": 1})"))
-                                       .Str());
+    data.WriteConfig("users.json",
+                     FormatText(R"({"version": 1, "users": [%s, %s]})", user("admin", "root", true, ""),
+                                user("kim", "sesame", false,
+                                     R"({"key": "DvrClip", "granted": 1}, {"key": "PcLogin", "granted": 1})"))
+                         .Str());
     data.Restart();
     EXPECT_THAT(GetDamagedFiles(), ElementsAre());
     ASSERT_EQ(LoginLocal("kim", "sesame"), ELoginResult::kAccepted);

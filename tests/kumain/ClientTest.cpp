@@ -4,7 +4,9 @@
 #include "classlib/File.h"
 #include "classlib/Paths.h"
 #include "dkupublicdata/users/KeyProtection.h"
+#include "dkupublicdata/users/Login.h"
 #include "kumain/Client.h"
+#include "kumain/log/LogFile.h"
 #include "uisupport/UiTest.h"
 
 using testing::HasSubstr;
@@ -106,6 +108,23 @@ TEST_F(Client, SaysWhenTheSampleCannotBeWrittenAndSeedsItNextTime) {
     Run({"--sample"}, {cancelLogin});
     EXPECT_THAT(CFile::ReadAll(data.Root() + "/config-sample/" + CKuDataInfo::kFileName).value_or(""),
                 HasSubstr("Bus 101"));
+}
+
+TEST_F(Client, RefusesAUserWithoutTheRightToLogInAndLogsTheRefusal) {
+    ASSERT_TRUE(Store().Users().Create("guest", "key", {{"DvrPlayback", true}}));
+    const Script refused = [&](Ui& login) {
+        login.Type("User", "guest");
+        login.Type("Key", "key");
+        message = login.ClickForMessage("Ok");
+        login.Click("Cancel");
+    };
+    EXPECT_EQ(Run({}, {refused}), 0);
+    EXPECT_EQ(message, Text("Login_NoRight"));
+    data.Restart();
+    const std::vector<SLogEntry> logged = ReadLogEntries(Settings().GetPathUser({"guest"}) + kLogFileName, 2);
+    ASSERT_EQ(logged.size(), 1U);
+    EXPECT_EQ(logged[0].operation + " " + logged[0].text, CString(kLoginRight) + " " + Text("Host_LoginRefused"));
+    EXPECT_EQ(Settings().GetIniData("System", "User", ""), "");
 }
 
 TEST_F(Client, NamesADamagedFileAndLeavesItAlone) {

@@ -1,7 +1,10 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include "dkumorview/include/IKuDlgWait.h"
+#include "dkupublicdata/users/Login.h"
 #include "hostsupport/ShownHost.h"
 #include "support/HeldDatabase.h"
 
@@ -13,6 +16,15 @@ using testing::Not;
 
 class MainWindow : public UiTest {
 protected:
+    /// As the session manager asks when the desktop session ends. The application then leaves every event loop,
+    /// also those that it runs later, until it has run its main one; so it does so, for the windows of later tests.
+    static void EndDesktopSession() {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+    }
+
     static Script Filling(const CString& vehicle, const CString& recorder) {
         return [=](Ui& ui) {
             ui.Type("CarId", vehicle);
@@ -96,6 +108,35 @@ TEST_F(MainWindow, SaysWhenASaveFailsAndDoesNotQuitOverItUnasked) {
     system.diskFull = false;
     host.Choose("Host_Quit");
     EXPECT_THAT(data.ReadStore(), HasSubstr("Bus 7"));
+}
+
+TEST_F(MainWindow, AUserWithoutTheRightToQuitStaysUntilTheDesktopSessionEnds) {
+    CDataUserPermission* guard = LogInAsOperator("guard");
+    ShownHost host(EHostData::kReal);
+    host.Root()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.Root()));
+    host.Find("Fleet/Tree").setFocus();
+    // The key first, while the window is active.
+    const Action ways[] = {
+        [&] { QTest::keyClick(&host.Find("Fleet/Tree"), Qt::Key_Q, Qt::ControlModifier); },
+        [&] { host.Choose("Host_Quit"); },
+        [&] { host.RequestClose(); },
+    };
+    for (const Action& quit : ways) {
+        EXPECT_EQ(MessageOf(quit), Text("Sys_NoPermission"));
+        EXPECT_TRUE(host.IsOpen());
+    }
+    ASSERT_TRUE(guard->SetPermission(kQuitRight, 1, ""));
+    host.Choose("Host_Quit");
+    EXPECT_FALSE(host.IsOpen());
+
+    host.Root()->show();
+    ASSERT_TRUE(guard->SetPermission(kQuitRight, 0, ""));
+    AddDevice("D1", AddVehicle("Tram 1"));
+    Store().DataChange(kDataDevice, kCmdAdd, "D1");
+    EndDesktopSession();
+    EXPECT_FALSE(host.IsOpen());
+    EXPECT_THAT(data.ReadStore(), HasSubstr("Tram 1"));
 }
 
 TEST_F(MainWindow, OnADamagedStoreOffersNoChangeToTheFleetAndQuitsWithoutAsking) {

@@ -55,6 +55,7 @@ TEST_F(HostSettings, ANewOperatorIsRefusedASearchAndOnlyTheSharedFilesHoldAKeyIn
             editor.Type("User", "ann");
             editor.Type("Key", "open sesame");
             editor.Type("NewKey", "open sesame");
+            editor.Tick("CheckList", Text("LogType_PcLogin"));
             editor.Click("Ok");
         });
         window.Click("Ok");
@@ -86,7 +87,9 @@ TEST_F(HostSettings, EverythingTheClientKeepsIsForItsOwnerAlone) {
     });
     host.reset();
     class Server : public IServerLoginVerifier {
-        std::optional<CStringArray> Verify(const CString&, const CString&, const CString&) override { return {{}}; }
+        std::optional<CStringArray> Verify(const CString&, const CString&, const CString&) override {
+            return {{kLoginRight}};
+        }
     } server;
     SetServerLoginVerifier(&server);
     ASSERT_EQ(LoginToServer("cloud.example", "kim", "key"), ELoginResult::kAccepted);

@@ -74,7 +74,7 @@ CDataUserPermission* LogInAsAdmin() {
 }
 
 CDataUserPermission* LogInAsOperator(const CString& name, const CString& key, const CStringArray& granted) {
-    PermissionList permissions;
+    PermissionList permissions = {{kLoginRight, true}};
     for (const CString& permission : granted) {
         permissions.emplace_back(permission, true);
     }

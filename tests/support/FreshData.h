@@ -53,5 +53,5 @@ SDataChannelGroup* AddChannelGroup(const CString& name, const CStringArray& chan
 
 /// Logs in "admin", whose key must still be empty.
 CDataUserPermission* LogInAsAdmin();
-/// Creates an ordinary user with these permissions and logs them in.
+/// Creates an ordinary user with the right to log in and these permissions, and logs them in.
 CDataUserPermission* LogInAsOperator(const CString& name, const CString& key = "", const CStringArray& granted = {});

@@ -12,6 +12,21 @@ TEST_F(Tour, Login) {
     CaptureWindow([] { CreateThemeWindow<IKuDlgLogin1>("CKuDlgLogin1")->ShowModal(""); });
 }
 
+TEST_F(Tour, LoginRefusedForWantOfTheRight) {
+    Store().Users().Create("guest", "night shift");
+    RunWindow([] { CreateThemeWindow<IKuDlgLogin1>("CKuDlgLogin1")->ShowModal(""); },
+              [](Ui& login) {
+                  login.Type("User", "guest");
+                  login.Type("Key", "night shift");
+                  RunWindow([&] { login.Click("Ok"); },
+                            [](Ui& message) {
+                                CaptureExtra(message, "LoginRefused");
+                                message.Press(Key::kEnter);
+                            });
+                  login.Click("Cancel");
+              });
+}
+
 TEST_F(Tour, LockScreen) {
     LogInAsOperator("dispatcher", "night shift");
     RunWindow([] { CreateThemeWindow<IKuDlgLockScreen>("CKuDlgLockScreen")->ShowModal(); },

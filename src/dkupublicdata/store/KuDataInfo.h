@@ -8,6 +8,8 @@
 #include "dkupublicdata/store/DataTables.h"
 #include "dkupublicdata/users/DataUserManager.h"
 
+struct SLogin;
+
 /// The host's receiver of what the user did to a recorder.
 class IKuOperationLog {
 public:
@@ -15,6 +17,8 @@ public:
 
     /// The operation is one of `kOperationTypeKeys`, the device may be null and the channel is -1 for none.
     virtual void AddLog(const CString& operation, const SDataDeviceInfo* device, const CString& text, int channel) = 0;
+    /// Nobody is logged in: a login refused for want of the right, for the log of the user who tried.
+    virtual void AddRefusedLogin(const SLogin& login) = 0;
 };
 
 /// The data store, for the user-interface thread. Its tables keep their addresses for good.

@@ -1,5 +1,7 @@
 #include "dkupublicdata/users/Login.h"
 
+#include <algorithm>
+
 #include "dkupublicdata/alarms/AlarmManager.h"
 #include "dkupublicdata/settings/DataEnvironment.h"
 #include "dkupublicdata/store/KuDataInfo.h"
@@ -7,6 +9,13 @@
 namespace {
 
 IServerLoginVerifier* g_verifier = nullptr;
+
+ELoginResult Refuse(const SLogin& login) {
+    if (IKuOperationLog* log = CKuDataInfo::GetData()->GetOperationLog()) {
+        log->AddRefusedLogin(login);
+    }
+    return ELoginResult::kNoRight;
+}
 
 void Begin(const SLogin& login) {
     CDataEnvironment* environment = CDataEnvironment::GetData();
@@ -23,12 +32,15 @@ void SetServerLoginVerifier(IServerLoginVerifier* verifier) {
 
 ELoginResult LoginLocal(const CString& user, const CString& key) {
     const CDataUserManager& users = CKuDataInfo::GetData()->Users();
-    const CDataUserPermission* account = users.GetData(user);
+    CDataUserPermission* account = users.GetData(user);
     if (!account) {
         return users.IsDamaged() ? ELoginResult::kUsersDamaged : ELoginResult::kWrongUser;
     }
     if (account->GetKey() != key) {
         return ELoginResult::kWrongKey;
+    }
+    if (!account->GetPermission(kLoginRight, "")) {
+        return Refuse({user});
     }
     Begin({user});
     return ELoginResult::kAccepted;
@@ -41,6 +53,9 @@ ELoginResult LoginToServer(const CString& address, const CString& user, const CS
     const std::optional<CStringArray> granted = user.IsEmpty() ? std::nullopt : g_verifier->Verify(address, user, key);
     if (!granted) {
         return ELoginResult::kRefused;
+    }
+    if (std::ranges::find(*granted, kLoginRight) == granted->end()) {
+        return Refuse({user, false, address});
     }
     CKuDataInfo::GetData()->Users().SetServerUser(user, key, *granted);
     Begin({user, false, address});

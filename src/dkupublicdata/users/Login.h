@@ -5,12 +5,18 @@
 #include "classlib/CString.h"
 
 // Logging in, on the user-interface thread. A login that succeeds makes its user the store's current one, sets the kind
-// of login, creates the user's folder and reads the user's alarm settings. One that fails changes nothing.
+// of login, creates the user's folder and reads the user's alarm settings. One that fails changes nothing, but that one
+// refused for want of the right to log in is entered in the operation log (`IKuOperationLog::AddRefusedLogin`).
+
+/// The rights to log in to the client and to quit it, which an administrator always holds.
+inline constexpr const char* kLoginRight = "PcLogin";
+inline constexpr const char* kQuitRight = "PcExit";
 
 enum class ELoginResult {
     kAccepted,
     kWrongUser,
     kWrongKey,
+    kNoRight,       ///< the name and the key are right, but the user may not log in
     kUsersDamaged,  ///< the user file cannot be read; see `GetDamagedFiles`
     kNoVerifier,    ///< the host has supplied no way to reach a cloud server
     kRefused,       ///< by the cloud server

@@ -15,6 +15,7 @@
 
 #include "DKuPublicView/ThemeApiEx.h"
 #include "dkupublicdata/settings/DataEnvironment.h"
+#include "dkupublicdata/users/Login.h"
 #include "kumain/frame/FleetPane.h"
 #include "kumain/frame/Host.h"
 #include "kumain/frame/Widgets.h"
@@ -76,6 +77,7 @@ CMainWindow::CMainWindow(CHost& host)
     statusBar()->addPermanentWidget(MakeUserLabel());
     m_storeState->hide();
     resize(kMainWindowSize.boundedTo(screen()->availableSize()));
+    qApp->installEventFilter(this);
 }
 
 CMainWindow::~CMainWindow() {
@@ -176,10 +178,24 @@ void CMainWindow::ShowSaved(bool isSaved) {
 
 void CMainWindow::closeEvent(QCloseEvent* event) {
     m_host.SaveAnnouncedChanges();
-    event->setAccepted(m_content->currentIndex() == kWorkplace && (m_host.RetryFailedSave() || ConfirmLosingChanges()));
+    const bool isCovered = m_content->currentIndex() != kWorkplace;
+    if (!isCovered && !m_isSessionEnding && !CKuDataInfo::GetData()->GetUserPermission(kQuitRight, "")) {
+        ShowThemeMessageBox(GetThemeText("Sys_NoPermission"));
+        event->ignore();
+        return;
+    }
+    event->setAccepted(!isCovered && (m_host.RetryFailedSave() || ConfirmLosingChanges()));
     if (event->isAccepted() && m_runLoop) {
         m_runLoop->quit();
     }
+}
+
+bool CMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The session manager asks so, and then the application closes every window.
+    if (watched == qApp && event->type() == QEvent::Quit) {
+        m_isSessionEnding = true;
+    }
+    return false;
 }
 
 bool CMainWindow::ConfirmLosingChanges() {

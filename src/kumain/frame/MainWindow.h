@@ -76,7 +76,10 @@ public:
     void ShowSaved(bool isSaved);
 
 private:
+    /// A user without the right to quit cannot close the window, unless the desktop session ends.
     void closeEvent(QCloseEvent* event) override;
+    /// Sees whether the application is asked to quit, as it is when the desktop session ends.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool ConfirmLosingChanges();
     void UpdateCommands();
 
@@ -96,4 +99,5 @@ private:
     QStackedWidget* m_content;
     QLabel* m_storeState;
     QEventLoop* m_runLoop = nullptr;
+    bool m_isSessionEnding = false;
 };

@@ -2,8 +2,11 @@
 #include <QTreeWidget>
 
 #include "DKuPublicView/ThemeApiEx.h"
+#include "classlib/Diagnostics.h"
+#include "classlib/File.h"
 #include "dkupublicdata/settings/DataEnvironment.h"
 #include "dkupublicdata/text/FChangeType.h"
+#include "dkupublicdata/users/Login.h"
 #include "kumain/frame/Host.h"
 #include "kumain/frame/MainWindow.h"
 #include "kumain/frame/Widgets.h"
@@ -14,10 +17,11 @@ namespace {
 
 constexpr int kMostShownEntries = 500;
 
-/// Keeps the operation log of whoever is logged in, and shows its latest entries.
+/// Keeps the operation log of whoever is logged in, and shows its latest entries. A login that is refused for want of
+/// the right goes to the log of the user who tried.
 class CLogFeature final : public CFeature, private IKuOperationLog {
 public:
-    using CFeature::CFeature;
+    explicit CLogFeature(CHost& host) : CFeature(host) { CKuDataInfo::GetData()->SetOperationLog(this); }
     ~CLogFeature() override { CKuDataInfo::GetData()->SetOperationLog(nullptr); }
 
     void AddTo(CMainWindow& window) override {
@@ -31,18 +35,29 @@ public:
         auto* page = new QWidget;
         MakePageLayout(page)->addWidget(m_table);
         window.AddPage("Host_Log", page);
-        CKuDataInfo::GetData()->SetOperationLog(this);
     }
 
 private:
     void AddLog(const CString& operation, const SDataDeviceInfo* device, const CString& text, int channel) override {
-        const SLogEntry entry = {CFChangeType::FAllChangeType(COleDateTime::GetCurrentTime()), operation,
-                                 CDataDeviceInfo::GetName(device), channel, text};
+        if (!m_table) {
+            return;
+        }
+        const SLogEntry entry = {Now(), operation, CDataDeviceInfo::GetName(device), channel, text};
         Show(entry);
         if (!AppendLogEntry(m_path, entry)) {
             Host().Window().ShowStatus(GetThemeText("Sys_OperationFaild") + " " + GetThemeText("Host_LogNotSaved"));
         }
     }
+
+    void AddRefusedLogin(const SLogin& login) override {
+        const CString folder = CDataEnvironment::GetData()->GetPathUser(login);
+        const SLogEntry entry = {Now(), kLoginRight, "", -1, GetThemeText("Host_LoginRefused")};
+        if (!CFile::CreateFolder(folder, EFileAccess::kOwnerOnly) || !AppendLogEntry(folder + kLogFileName, entry)) {
+            TRACE("the refused login could not be logged");
+        }
+    }
+
+    static CString Now() { return CFChangeType::FAllChangeType(COleDateTime::GetCurrentTime()); }
 
     void Show(const SLogEntry& entry) {
         CString recorder = entry.recorder;

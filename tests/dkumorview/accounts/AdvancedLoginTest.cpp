@@ -36,7 +36,7 @@ protected:
 
     std::optional<CStringArray> Verify(const CString& address, const CString& user, const CString& key) override {
         g_calls.push_back(user + ":" + key + "@" + address);
-        return key == "Cloud1" ? std::optional(CStringArray{"DvrPlayback"}) : std::nullopt;
+        return key == "Cloud1" ? std::optional(CStringArray{"DvrPlayback", kLoginRight}) : std::nullopt;
     }
 
     int Run(const Script& script) {
@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(AdvancedLogin, LogsALocalUserInAndRemembersThem) {
-    Store().Users().Create("driver", "Secret1");
+    Store().Users().Create("driver", "Secret1", {{kLoginRight, true}});
     EXPECT_EQ(1, Run([](Ui& ui) {
                   EXPECT_EQ(Form(ui), "admin:@");
                   EXPECT_FALSE(ui.IsEnabled("OpenServer"));

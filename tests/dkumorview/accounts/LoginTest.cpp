@@ -1,11 +1,12 @@
 #include "classlib/File.h"
 #include "dkumorview/include/IKuDlgLogin1.h"
 #include "dkupublicdata/users/KeyProtection.h"
+#include "dkupublicdata/users/Login.h"
 #include "uisupport/UiTest.h"
 
 class SimpleLogin : public UiTest {
 protected:
-    SimpleLogin() { Store().Users().Create("driver", "Secret1"); }
+    SimpleLogin() { Store().Users().Create("driver", "Secret1", {{kLoginRight, true}}); }
 
     int Run(const Script& script) {
         int result = -1;
@@ -86,8 +87,22 @@ TEST_F(SimpleLogin, ReadsAnUnprotectedKeyButNoAlteredOne) {
     EXPECT_TRUE(IsProtectedKey(data.ReadConfig("driver/data.dat")));
 }
 
+TEST_F(SimpleLogin, RefusesAUserWithoutTheRightToLogInAndKeepsNothing) {
+    Store().Users().Create("guest", "Secret3", {{"DvrPlayback", true}});
+    EXPECT_EQ(0, Run([](Ui& ui) {
+                  ui.Type("User", "guest");
+                  ui.Type("Key", "Secret3");
+                  ui.Check("RememberKey");
+                  EXPECT_EQ(ui.ClickForMessage("Ok"), Text("Login_NoRight"));
+                  ui.Click("Cancel");
+              }));
+    EXPECT_EQ(Store().GetCurrentUser(), nullptr);
+    EXPECT_EQ(Settings().GetIniData("System", "User", ""), "");
+    EXPECT_FALSE(CFile::Exists(Settings().GetPathUser({"guest"})));
+}
+
 TEST_F(SimpleLogin, KeepsTheKeyFileInsideTheConfigurationFolder) {
-    Store().Users().Create("../outside", "Secret2");
+    Store().Users().Create("../outside", "Secret2", {{kLoginRight, true}});
     EXPECT_EQ(LogIn("../outside", "Secret2", true), 1);
     EXPECT_FALSE(CFile::Exists(data.Root() + "/outside/data.dat"));
     ExpectOffered("../outside", "Secret2");

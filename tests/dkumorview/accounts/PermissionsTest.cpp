@@ -25,6 +25,7 @@ protected:
 
     const CString playback = Text("LogType_DvrPlayback");
     const CString talk = Text("LogType_DvrTalk");
+    const CString logIn = Text("LogType_PcLogin");
 };
 
 TEST_F(PermissionsPage, AdminGetsAKeyAndAddsAnOperatorWhoSeesOnlyThemselves) {
@@ -43,10 +44,11 @@ TEST_F(PermissionsPage, AdminGetsAKeyAndAddsAnOperatorWhoSeesOnlyThemselves) {
         editor.Type("Key", "first secret");
         editor.Type("NewKey", "first secret");
         editor.Tick("CheckList", talk);
+        editor.Tick("CheckList", logIn);
         editor.Click("Ok");
     });
     EXPECT_EQ(ui.SelectedRow("User"), "李娜");
-    EXPECT_THAT(ui.Rows("PermissionList"), ElementsAre(talk));
+    EXPECT_THAT(ui.Rows("PermissionList"), ElementsAre(talk, logIn));
     EXPECT_THAT(data.ReadConfig("users.json"), testing::Not(testing::HasSubstr("secret")));
 
     data.Restart();
@@ -58,7 +60,7 @@ TEST_F(PermissionsPage, AdminGetsAKeyAndAddsAnOperatorWhoSeesOnlyThemselves) {
     EXPECT_FALSE(own.IsVisible("Add") || own.IsVisible("Delete"));
     own.ClickForWindow("Modify", [&](Ui& editor) {
         EXPECT_FALSE(editor.IsEnabled("CheckList"));
-        EXPECT_THAT(editor.TickedRows("CheckList"), ElementsAre(talk));
+        EXPECT_THAT(editor.TickedRows("CheckList"), ElementsAre(talk, logIn));
         FillKeys(editor, "first secret", "second", "second");
         editor.Click("Ok");
     });
@@ -150,13 +152,13 @@ TEST_F(PermissionsPage, TheEditorChecksRightsItself) {
 TEST_F(PermissionsPage, ACloudUserIsNotTheLocalUserOfTheSameName) {
     struct Server : IServerLoginVerifier {
         std::optional<CStringArray> Verify(const CString&, const CString&, const CString&) override {
-            return CStringArray{"DvrTalk", "RemoteWipe"};
+            return CStringArray{"DvrTalk", "RemoteWipe", kLoginRight};
         }
     } server;
     SetServerLoginVerifier(&server);
     ASSERT_EQ(LoginToServer("cloud.example", "admin", ""), ELoginResult::kAccepted);
     Ui& ui = Open();
     EXPECT_FALSE(page->IsEnabled());
-    EXPECT_THAT(ui.Rows("PermissionList"), ElementsAre(talk, "RemoteWipe"));
+    EXPECT_THAT(ui.Rows("PermissionList"), ElementsAre(talk, "RemoteWipe", logIn));
     EXPECT_EQ(ui.ClickForMessage("Modify"), Text("Sys_NoPermission"));
 }

@@ -66,6 +66,7 @@ protected:
     void AddLog(const CString& operation, const SDataDeviceInfo* device, const CString& text, int channel) override {
         log.push_back(FormatText("%s %s %s %d", operation, device->strSid, text, channel));
     }
+    void AddRefusedLogin(const SLogin&) override {}
 
     SDataGroupInfo* depot = AddGroup("Depot");
     std::map<CString, int> answers;

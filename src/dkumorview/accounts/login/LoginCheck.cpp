@@ -19,7 +19,7 @@ bool CheckLoginResult(ELoginResult result) {
     static const std::map<ELoginResult, const char*> kReasons = {
         {ELoginResult::kWrongUser, "Sys_WrongUser"},         {ELoginResult::kWrongKey, "Sys_WrongKey"},
         {ELoginResult::kUsersDamaged, "Login_UsersDamaged"}, {ELoginResult::kNoVerifier, "Login_NoServerAccess"},
-        {ELoginResult::kRefused, "Login_Refused"},
+        {ELoginResult::kRefused, "Login_Refused"},           {ELoginResult::kNoRight, "Login_NoRight"},
     };
     if (result != ELoginResult::kAccepted) {
         ShowThemeMessageBox(GetThemeText(kReasons.at(result)), GetThemeText("Sys_Tip"));
