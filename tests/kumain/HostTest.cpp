@@ -7,6 +7,7 @@
 #include "dkupublicdata/users/Login.h"
 #include "hostsupport/ShownHost.h"
 #include "support/HeldDatabase.h"
+#include "uisupport/Application.h"
 
 using testing::Contains;
 using testing::Each;
@@ -213,6 +214,21 @@ TEST_F(MainWindow, ListsAlarmsOfBothKindsForTheSelectionAndInTheUsersUnits) {
     EXPECT_THAT(host.Rows("Alarms"), testing::AllOf(Not(IsEmpty()), Each(mentioning("Train"))));
     host.ClickRow("Fleet/Tree", kSampleBus);
     EXPECT_THAT(host.Rows("Alarms"), testing::AllOf(Not(IsEmpty()), Each(mentioning(kSampleBus))));
+}
+
+TEST_F(MainWindow, ListsTheSampleRecordersTextsInTheLanguageOfTheInterface) {
+    UseLanguage("zh");
+    ShownHost host;
+    CString alarms;
+    for (const CString& row : host.Rows("Alarms")) {
+        alarms += row + "\n";
+    }
+    for (const char* english : {"call button", "not recording", "Help point"}) {
+        EXPECT_THAT(alarms.Str(), Not(HasSubstr(english)));
+    }
+    for (const char* key : {"Sample_CallButton", "Sample_NotRecording"}) {
+        EXPECT_THAT(alarms.Str(), HasSubstr(Text(key).Str()));
+    }
 }
 
 TEST_F(MainWindow, KeepsTheOperationLogAcrossRestartsAndATornLine) {

@@ -73,6 +73,11 @@ TEST_F(RecordingsPage, WithoutThePlaybackRightNothingOfThePreviousVehicleStays) 
     LogInAsOperator("guest");
     EXPECT_EQ(MessageOf([&] { host.Select(kNodeVehicle, "Bus 102"); }), Text("Sys_NoPermission"));
     EXPECT_FALSE(host.IsEnabled(kCalendar) || host.IsVisible("Recordings_Open"));
+    // The page says so from then on.
+    for (const char* vehicle : {"Bus 103", kSampleTrain, kSampleBus}) {
+        host.ClickRow("Fleet/Tree", vehicle);
+        EXPECT_EQ(host.Text("RecordingsHint"), Text("Sys_NoPermission"));
+    }
 }
 
 TEST_F(RecordingsPage, ARecorderThatTheUserIsBarredFromIsNotSearched) {

@@ -82,7 +82,7 @@ TEST_F(Removal, NamesWhatGoesAndTakesJustThatThroughTheStore) {
          {"Bus 1", "Tram"},
          {"D1", "D2", "T1"}},
         {{kNodeVehicle, "Bus 1"},
-         question("Host_RemoveVehicle", "Bus 1") + "\n\n" + Text("Host_RemoveVehicleRecorders") + "\nD1\nD2",
+         question("Host_RemoveVehicle", "Bus 1") + "\n\n" + Text("Host_RemoveVehicleRecorders") + "\n“D1”\n“D2”",
          {"? 2 1 D1", "? 2 1 D2", "? 1 1 Bus 1", "2 1 D1", "2 1 D2", "1 1 Bus 1"},
          {"Bus 2", "Tram"},
          {"D3", "T1"}},

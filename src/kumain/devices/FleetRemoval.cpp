@@ -99,7 +99,7 @@ CString CFleetRemoval::GetQuestion() const {
     if (!m_devices.empty()) {
         question += "\n\n" + GetThemeText("Host_RemoveVehicleRecorders");
         for (const auto& [key, name] : m_devices) {
-            question += "\n" + name;
+            question += "\n" + FormatText(GetThemeText("Host_RemoveVehicleRecorder"), name);
         }
     }
     return question;

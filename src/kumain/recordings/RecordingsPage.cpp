@@ -135,7 +135,11 @@ void CRecordingsPage::Follow(const SFleetNode& node, bool isTrain) {
 
 int CRecordingsPage::OnBeforeChange() {
     // The panel itself refuses, with a message, a user without the right; it knows of no exceptions for one recorder.
-    return !HasRight("DvrPlayback") || HasRight("DvrPlayback", m_deviceKey);
+    // Once it has, the page's hint says so.
+    if (!HasRight("DvrPlayback")) {
+        return !std::exchange(m_hasRefused, true);
+    }
+    return HasRight("DvrPlayback", m_deviceKey);
 }
 
 void CRecordingsPage::OnSearchFinished() {

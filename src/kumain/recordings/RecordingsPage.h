@@ -33,7 +33,7 @@ public:
     CRecordingsPage(IRecordingsActions& actions, IRecordingSearch* search);
 
     /// Searches the node's recorder behind the wait window, unless that is the one shown. A train is searched on the
-    /// device-family panel.
+    /// device-family panel. A user without the right to play back is told so once.
     void Follow(const SFleetNode& node, bool isTrain);
 
 private:
@@ -53,6 +53,8 @@ private:
     IRecordingSearch* m_search;
     CString m_deviceKey;
     COleDateTime m_day;
+    /// Whether the user has been told that they may not search.
+    bool m_hasRefused = false;
 
     QLabel* m_title;
     QLabel* m_hint;

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "DKuPublicView/ThemeApiEx.h"
 #include "dkupublicdata/store/KuDataInfo.h"
 #include "pavlune/qt/Convert.h"
 
@@ -15,20 +16,21 @@ constexpr int kMostSenders = 60;
 constexpr int kAlarmsPerRecorder = 2;
 constexpr int kSecondsCovered = 6 * 3600;
 
+// The texts that the recorders send are keys of texts in the interface's language, as a recorder set up in it sends.
 constexpr const char* kFixedAlarms[] = {
     R"({"ALARMTYPE":0,"CHANNELMASK":15,"CHANNEL":4})",  R"({"ALARMTYPE":2,"CHANNELMASK":15,"CHANNEL":3})",
-    R"({"ALARMTYPE":3,"STORAGETYPE":0,"ERRORCODE":0})", R"({"ALARMTYPE":4,"SNO":1,"ALARMNAME":"Help point"})",
+    R"({"ALARMTYPE":3,"STORAGETYPE":0,"ERRORCODE":0})", R"({"ALARMTYPE":4,"SNO":1,"ALARMNAME":"Sample_HelpPoint"})",
     R"({"ALARMTYPE":5,"SNO":0,"CHANNEL":1})",           R"({"ALARMTYPE":8,"REP":[{"I":0,"S":6},{"I":1,"S":8}]})",
 };
 
 constexpr SMdvrAlarmData kMobileAlarms[] = {
     {.nAlarmType = kMdvrSpeed, .nValue1 = 74, .nValue2 = 18, .nSetValue2 = 60},
     {.nAlarmType = kMdvrSpeed, .nValue1 = 91, .nValue2 = 42, .nSetValue2 = 80},
-    {.nAlarmType = kMdvrSource, .nValue1 = 2, .szText = "Driver's call button"},
+    {.nAlarmType = kMdvrSource, .nValue1 = 2, .szText = "Sample_CallButton"},
     {.nAlarmType = kMdvrNoSignal, .nValue1 = 0b1000},
     {.nAlarmType = kMdvrCover, .nValue1 = 0b0010},
     {.nAlarmType = kMdvrTemperature, .nValue1 = 1, .nValue2 = 10850, .nSetValue1 = 6000, .nSetValue2 = 10500},
-    {.nAlarmType = kMdvrDisks, .nValue1 = 0b1000, .szText = "not recording"},
+    {.nAlarmType = kMdvrDisks, .nValue1 = 0b1000, .szText = "Sample_NotRecording"},
     {.nAlarmType = kMdvrDoors, .nValue1 = 1},
     {.nAlarmType = kMdvrVoltage, .nValue1 = 209, .nSetValue1 = 220, .nSetValue2 = 290},
     {.nAlarmType = kMdvrAcceleration, .nSetValue1 = 0x8007, .nSetValue2 = 5},
@@ -38,6 +40,9 @@ constexpr SMdvrAlarmData kMobileAlarms[] = {
 
 CString MakeFixedMessage(const CString& key, const COleDateTime& time, std::size_t choice) {
     QJsonObject alarm = QJsonDocument::fromJson(kFixedAlarms[choice % std::size(kFixedAlarms)]).object();
+    if (alarm.contains("ALARMNAME")) {
+        alarm["ALARMNAME"] = ToQt(GetThemeText(FromQt(alarm["ALARMNAME"].toString())));
+    }
     alarm["CMDTYPE"] = 1;
     alarm["CURRENTTIME"] = (time - COleDateTime::FromUnixSeconds(0)).GetTotalSeconds();
     return QJsonDocument(QJsonObject{{"DVRID", ToQt(key)}, {"PARAM", alarm}}).toJson().toStdString();
@@ -48,6 +53,11 @@ SMdvrAlarmMessage MakeMobileMessage(const CString& key, const COleDateTime& time
     key.Str().copy(message.szDvrId, sizeof message.szDvrId);
     message.tmAlarm = time;
     message.data = kMobileAlarms[choice % std::size(kMobileAlarms)];
+    if (message.data.szText[0] != '\0') {
+        const std::string text = GetThemeText(message.data.szText).Str();
+        std::ranges::fill(message.data.szText, '\0');
+        text.copy(message.data.szText, sizeof message.data.szText - 1);
+    }
     return message;
 }
 
