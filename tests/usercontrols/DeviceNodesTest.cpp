@@ -24,7 +24,9 @@ private:
 
 class DeviceNodes : public testing::Test {
 protected:
-    DeviceNodes() {
+    DeviceNodes() { AddFleet(); }
+
+    static void AddFleet() {
         SDataGroupInfo* city = AddGroup("City");
         SDataCarInfo* bus = AddVehicle("Bus", city);
         AddDevice("Front", bus);
@@ -58,7 +60,7 @@ protected:
         return count;
     }
 
-    const FreshData data;
+    FreshData data;
 };
 
 TEST_F(DeviceNodes, AGroupsRecordsGetNodesWhenAskedForWithTheCountsKnownBefore) {
@@ -104,13 +106,82 @@ TEST_F(DeviceNodes, WhatChangedBeforeItsNodesWereMadeEndsAsTheStoreHoldsIt) {
     EXPECT_EQ(Rows(nodes), FreshRows());
 }
 
-TEST_F(DeviceNodes, ANoticeMakesEveryNodeFirstSoThatNothingIsMissedOnTheWay) {
-    CDeviceNodes nodes(&Store(), kNodeDevice, true, "Ungrouped");
-    CRecordingWatcher watcher;
-    Store().Vehicles().GetData(CString("Coach"))->pParent = Store().Groups().GetData(CString("City"));
-    nodes.Follow(kDataVehicle, "Coach", watcher);
-    EXPECT_FALSE(nodes.IsPartlyMade());
-    EXPECT_EQ(Rows(nodes), FreshRows());
+TEST_F(DeviceNodes, ANoticeGivesNodesOnlyToTheGroupsItConcernsAndCountsAsAFreshTree) {
+    using Notices = std::vector<std::pair<EKuDataType, const char*>>;
+    const auto group = [](const char* key) { return Store().Groups().GetData(CString(key)); };
+    const auto vehicle = [](const char* key) { return Store().Vehicles().GetData(CString(key)); };
+    const std::pair<const char*, std::function<Notices()>> changes[] = {
+        {"a vehicle moved between groups without nodes",
+         [&] {
+             vehicle("Coach")->pParent = group("City");
+             return Notices{{kDataVehicle, "Coach"}};
+         }},
+        {"a device without a node deleted",
+         [&] {
+             Store().Devices().DeleteData("Front");
+             return Notices{{kDataDevice, "Front"}};
+         }},
+        {"a group removed that holds records without nodes",
+         [&] {
+             Store().Groups().DeleteData("Rail");
+             return Notices{{kDataGroup, "Rail"}, {kDataVehicle, "Coach"}};
+         }},
+        {"a vehicle added",
+         [&] {
+             AddVehicle("New", group("Depot"));
+             return Notices{{kDataVehicle, "New"}};
+         }},
+        {"a vehicle renamed",
+         [&] {
+             vehicle("Bus")->strName = "Night bus";
+             return Notices{{kDataVehicle, "Bus"}};
+         }},
+        {"a device moved to another vehicle",
+         [&] {
+             Store().Devices().GetData(CString("Cab"))->pParent = vehicle("Bus");
+             return Notices{{kDataDevice, "Cab"}};
+         }},
+    };
+    const auto counts = [](CDeviceNodes& nodes) {
+        CStringArray shown;
+        for (const SDataGroupInfo* record : Store().Groups()) {
+            if (const SDeviceNode* node = nodes.Find(kNodeGroup, record->strSid)) {
+                shown.push_back(FormatText("%s %d/%d", node->name, node->vehicles, node->devices));
+            }
+        }
+        return shown;
+    };
+    for (const auto& [change, make] : changes) {
+        data.Restart();
+        AddFleet();
+        AddDevice("Pit", AddVehicle("Van", AddGroup("Yard")));
+        CDeviceNodes nodes(&Store(), kNodeDevice, true, "Ungrouped");
+        CRecordingWatcher watcher;
+        for (const auto& [type, key] : make()) {
+            nodes.Follow(type, key, watcher);
+        }
+        CDeviceNodes fresh(&Store(), kNodeDevice, true, "Ungrouped");
+        EXPECT_EQ(counts(nodes), counts(fresh)) << change;
+        // The yard is none of its concern.
+        EXPECT_TRUE(nodes.IsPartlyMade()) << change;
+        EXPECT_EQ(Rows(nodes), Rows(fresh)) << change;
+    }
+}
+
+TEST_F(DeviceNodes, ASearchGivesNodesOnlyToTheGroupsThatHoldWhatBeginsSo) {
+    AddDevice("Pit", AddVehicle("Van", AddGroup("Yard")));
+    CDeviceNodes nodes(&Store(), kNodeDevice, true, "Ungrouped", true);
+    SDeviceNode& top = *nodes.NextShown(nodes.Root());
+    const auto find = [&](const char* prefix) {
+        const SDeviceNode* found = nodes.FindShownName(top, prefix);
+        return found ? nodes.CaptionOf(*found) : CString();
+    };
+    EXPECT_EQ(find("coa"), "Coach");
+    EXPECT_EQ(find("Depot ("), "Depot (1)");
+    EXPECT_EQ(find("rail (1)"), "Rail (1)");
+    EXPECT_EQ(find("Rail (2"), "");
+    // The yard holds nothing that begins so, nor has it been walked.
+    EXPECT_TRUE(nodes.IsPartlyMade());
 }
 
 TEST_F(DeviceNodes, RecordsWithoutNodesTakeTheTickOfTheirGroup) {

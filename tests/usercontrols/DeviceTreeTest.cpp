@@ -283,7 +283,7 @@ TEST_F(DeviceTree, GivesItsViewTheTopRowsAsItScrollsToThem) {
 
 TEST_F(DeviceTree, TypingFindsTheNextShownRowThatBeginsSoWrappingRound) {
     AddVehicle("Trolley", Store().Groups().GetData(CString("Empty")));
-    ShowTree(1, kNodeChannel, [&](Ui& ui, IUserTreeSelect&) {
+    ShowTree(1, kNodeChannel, [&](Ui& ui, IUserTreeSelect& tree) {
         QTreeView& view = View(ui);
         view.setFocus();
         const auto type = [&](const char* keys) {
@@ -308,6 +308,17 @@ TEST_F(DeviceTree, TypingFindsTheNextShownRowThatBeginsSoWrappingRound) {
         EXPECT_EQ(typeAfterPause("f"), "Depot (1)");
         ui.Expand("Fleet", "Bus");
         EXPECT_EQ(typeAfterPause("f"), "Front_A");
+
+        // A group by its caption, with its count.
+        for (const char* group : {"Depot 960", "Depot 96"}) {
+            AddGroup(group);
+            tree.Follow(kDataGroup, group);
+        }
+        QApplication::setKeyboardInputInterval(60'000);
+        view.keyboardSearch({});
+        EXPECT_EQ(type("depot 96 ("), "Depot 96 (0)");
+        view.keyboardSearch({});
+        EXPECT_EQ(type("Depot (1"), "Depot (1)");
         QApplication::setKeyboardInputInterval(kUsualInterval);
     });
 }

@@ -85,17 +85,61 @@ void CDeviceNodes::Follow(EKuDataType type, const CString& key, CDeviceNodesWatc
     if (!m_store || kind > m_deepestKind) {
         return;
     }
-    // What has no node cannot be found when it goes.
-    MakeSome(std::chrono::steady_clock::duration::max(), watcher);
     const CString recordKey = type == kDataChannel ? DeviceKeyOfChannel(key) : key;
+    // A group that held the record without a node counted it, so it gets its nodes now, which leave the record out.
     if (const SDataBaseInfo* record = StoredRecord(kind, recordKey)) {
+        if (!Lookup(kind, recordKey)) {
+            MakeHolderOf(kind, record->nId);
+        }
         Place(*record, kind, watcher);
-    } else if (SDeviceNode* node = Lookup(kind, recordKey); node && node != m_automatic) {
-        Remove(*node, watcher);
+    } else if (SDeviceNode* node = Lookup(kind, recordKey)) {
+        if (node != m_automatic) {
+            Remove(*node, watcher);
+        }
+    } else {
+        MakeHoldersOfDeleted();
+    }
+    PlaceDisplaced(watcher);
+    TellRecounted(watcher);
+}
+
+void CDeviceNodes::MakeHolderOf(EKuNodeKind kind, std::int32_t id) {
+    for (const auto& [group, unmade] : m_unmade) {
+        const bool holds = std::ranges::any_of(unmade.records,
+                                               [&](const SUnmade& each) { return each.kind == kind && each.id == id; });
+        if (holds) {
+            // The group leaves the map, which ends the walk.
+            MakeContents(*group);
+            return;
+        }
+    }
+}
+
+void CDeviceNodes::MakeHoldersOfDeleted() {
+    std::vector<SDeviceNode*> groups;
+    for (const auto& [group, unmade] : m_unmade) {
+        if (!std::ranges::all_of(unmade.records, [&](const SUnmade& each) { return IsStored(each); })) {
+            groups.push_back(group);
+        }
+    }
+    for (SDeviceNode* group : groups) {
+        MakeContents(*group);
+    }
+}
+
+void CDeviceNodes::PlaceDisplaced(CDeviceNodesWatcher& watcher) {
+    for (const SUnmade& each : std::exchange(m_displaced, {})) {
+        if (IsStored(each)) {
+            Place(*each.record, each.kind, watcher);
+        }
     }
 }
 
 SDeviceNode& CDeviceNodes::Place(const SDataBaseInfo& record, EKuNodeKind kind, CDeviceNodesWatcher& watcher) {
+    // Its row goes among the others of its group, which come first.
+    if (SDeviceNode* group = kind == kNodeGroup ? nullptr : GroupHolding(record)) {
+        MakeContents(*group);
+    }
     SDeviceNode* node = Lookup(kind, record.strSid);
     if (!node) {
         node = &Make(kind, record.strSid, NameOf(record, kind), record.nId);
@@ -137,6 +181,8 @@ SDeviceNode& CDeviceNodes::ParentFor(const SDataBaseInfo& record, CDeviceNodesWa
 }
 
 void CDeviceNodes::Remove(SDeviceNode& node, CDeviceNodesWatcher& watcher) {
+    // The records that it held without nodes go to `m_displaced`, since the store has handed them on.
+    MakeContents(node);
     // The store has handed the records below to others, or deleted them too.
     for (const std::pmr::vector<SDeviceNode*> children = node.children; SDeviceNode * child : children) {
         if (const SDataBaseInfo* record = StoredRecord(child->kind, child->key)) {

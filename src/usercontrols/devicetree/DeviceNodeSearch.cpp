@@ -1,11 +1,11 @@
-// Finding a row by the beginning of its name, as a person types it.
+// Finding a row by the beginning of its caption, as a person types it.
 
+#include "dkupublicdata/store/KuDataInfo.h"
 #include "usercontrols/devicetree/DeviceNodes.h"
 
 namespace {
 
-bool BeginsWith(const CString& name, std::string_view prefix) {
-    const std::string_view text = name.Str();
+bool BeginsWith(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char typed, char own) {
                const auto lower = [](char byte) { return byte >= 'A' && byte <= 'Z' ? char(byte - 'A' + 'a') : byte; };
@@ -48,10 +48,32 @@ SDeviceNode* CDeviceNodes::NextShown(SDeviceNode& node) {
     return Root().children.empty() ? nullptr : Root().children.front();
 }
 
+void CDeviceNodes::MakeBeginning(std::string_view prefix) {
+    std::vector<SDeviceNode*> groups;
+    for (const auto& [group, unmade] : m_unmade) {
+        const bool holdsOne = std::ranges::any_of(unmade.records, [&](const SUnmade& each) {
+            const SDataBaseInfo& record = *each.record;
+            return IsStored(each) &&
+                   BeginsWith((record.strName.IsEmpty() ? record.strSid : record.strName).Str(), prefix);
+        });
+        if (holdsOne) {
+            groups.push_back(group);
+        }
+    }
+    for (SDeviceNode* group : groups) {
+        MakeContents(*group);
+    }
+}
+
 SDeviceNode* CDeviceNodes::FindShownName(SDeviceNode& from, std::string_view prefix) {
     if (prefix.empty()) {
         return nullptr;
     }
+    // The rows walked get their nodes as they are walked, and those that begin so now; the others need none.
+    MakeBeginning(prefix);
+    const auto isCaptioned = [&](const SDeviceNode& node) {
+        return BeginsWith(IsCounted(node) ? CaptionOf(node).Str() : node.name.Str(), prefix);
+    };
     // Two searches take turns, and the first to end gives the answer: one walks the rows from `from` on, the other
     // goes through the names that begin alike and keeps the match nearest after `from`, or else the first of all.
     const std::vector<SDeviceNode*>& alike = Initials(prefix, std::min<int>(2, std::ssize(prefix)));
@@ -62,7 +84,7 @@ SDeviceNode* CDeviceNodes::FindShownName(SDeviceNode& from, std::string_view pre
     std::vector<int> firstAfterPath;
     std::vector<int> firstOfAllPath;
     for (std::size_t next = 0;; ++next) {
-        if (BeginsWith(walked->name, prefix)) {
+        if (isCaptioned(*walked)) {
             return walked;
         }
         walked = NextShown(*walked);
@@ -73,7 +95,7 @@ SDeviceNode* CDeviceNodes::FindShownName(SDeviceNode& from, std::string_view pre
             return firstAfter ? firstAfter : firstOfAll;
         }
         SDeviceNode& candidate = *alike[next];
-        if (!BeginsWith(candidate.name, prefix) || !IsShown(candidate)) {
+        if (!isCaptioned(candidate) || !IsShown(candidate)) {
             continue;
         }
         std::vector<int> path = PathOf(candidate);

@@ -56,10 +56,12 @@ std::size_t CDeviceNodes::SKeyHash::operator()(const SKey& key) const {
     return std::hash<std::string_view>()(key.key) ^ static_cast<std::size_t>(key.kind);
 }
 
-CDeviceNodes::CDeviceNodes(CKuDataInfo* store, EKuNodeKind deepestKind, bool opensGroups, const CString& automaticName)
+CDeviceNodes::CDeviceNodes(CKuDataInfo* store, EKuNodeKind deepestKind, bool opensGroups, const CString& automaticName,
+                           bool showsCounts)
     : m_store(store),
       m_deepestKind(deepestKind),
       m_opensGroups(opensGroups),
+      m_showsCounts(showsCounts),
       m_automaticName(automaticName),
       m_memory(EstimateBytes(store)) {
     m_nodes.emplace_back(&m_memory).isOpen = true;
@@ -235,13 +237,7 @@ bool CDeviceNodes::MakeSome(std::chrono::steady_clock::duration budget, CDeviceN
             break;
         }
     }
-    if (m_unmade.empty()) {
-        for (const SUnmade& each : std::exchange(m_displaced, {})) {
-            if (IsStored(each)) {
-                Place(*each.record, each.kind, watcher);
-            }
-        }
-    }
+    PlaceDisplaced(watcher);
     TellRecounted(watcher);
     return IsPartlyMade();
 }
@@ -252,6 +248,10 @@ void CDeviceNodes::TellRecounted(CDeviceNodesWatcher& watcher) {
             watcher.Changed(*above);
         }
     }
+}
+
+CString CDeviceNodes::CaptionOf(const SDeviceNode& node) const {
+    return IsCounted(node) ? FormatText("%s (%d)", node.name, node.vehicles) : node.name;
 }
 
 CString CDeviceNodes::NameOf(const SDataBaseInfo& record, EKuNodeKind kind) const {
@@ -332,13 +332,8 @@ SDeviceNode* CDeviceNodes::Find(EKuNodeKind kind, const CString& key) {
     }
     SDeviceNode* node = Lookup(kind, key);
     if (!node && IsPartlyMade() && m_store && (kind == kNodeVehicle || kind == kNodeDevice)) {
-        // Only the record's group can hold it without a node.
         const SDataBaseInfo* record = StoredRecord(kind, key);
-        const SDataBaseInfo* up = record ? record->pParent : nullptr;
-        if (up && up->nExtId == kNodeVehicle) {
-            up = up->pParent;
-        }
-        if (SDeviceNode* group = up && up->nExtId == kNodeGroup ? Lookup(kNodeGroup, up->strSid) : nullptr) {
+        if (SDeviceNode* group = record ? GroupHolding(*record) : nullptr) {
             MakeContents(*group);
             node = Lookup(kind, key);
         }
@@ -346,24 +341,45 @@ SDeviceNode* CDeviceNodes::Find(EKuNodeKind kind, const CString& key) {
     return node && node->parent ? node : nullptr;
 }
 
+SDeviceNode* CDeviceNodes::GroupHolding(const SDataBaseInfo& record) {
+    const SDataBaseInfo* up = record.pParent;
+    if (up && up->nExtId == kNodeVehicle) {
+        up = up->pParent;
+    }
+    return up && up->nExtId == kNodeGroup ? Lookup(kNodeGroup, up->strSid) : nullptr;
+}
+
 std::vector<SDeviceNode*>& CDeviceNodes::Initials(std::string_view name, int length) {
     const auto key = static_cast<std::uint16_t>(Fold(name[0]) << 8 | (length > 1 ? Fold(name[1]) : 0));
     return m_byInitials[key];
 }
 
-void CDeviceNodes::Index(SDeviceNode& node) {
+std::string_view CDeviceNodes::IndexedText(const SDeviceNode& node, std::string& buffer) const {
     const std::string_view name = node.name.Str();
-    for (int length = 1; length <= 2 && length <= std::ssize(name); ++length) {
-        std::vector<SDeviceNode*>& nodes = Initials(name, length);
+    if (name.size() >= 2 || !IsCounted(node)) {
+        return name;
+    }
+    // The count follows after a blank.
+    buffer = std::string(name) + " ";
+    return buffer;
+}
+
+void CDeviceNodes::Index(SDeviceNode& node) {
+    std::string buffer;
+    const std::string_view text = IndexedText(node, buffer);
+    for (int length = 1; length <= 2 && length <= std::ssize(text); ++length) {
+        std::vector<SDeviceNode*>& nodes = Initials(text, length);
         node.initialSlots[length - 1] = static_cast<int>(nodes.size());
         nodes.push_back(&node);
     }
 }
 
 void CDeviceNodes::Unindex(SDeviceNode& node) {
+    std::string buffer;
+    const std::string_view text = IndexedText(node, buffer);
     for (int length = 1; length <= 2; ++length) {
         if (const int slot = std::exchange(node.initialSlots[length - 1], -1); slot >= 0) {
-            std::vector<SDeviceNode*>& nodes = Initials(node.name.Str(), length);
+            std::vector<SDeviceNode*>& nodes = Initials(text, length);
             SDeviceNode* last = nodes.back();
             nodes[slot] = last;
             if (last != &node) {

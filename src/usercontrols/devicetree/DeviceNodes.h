@@ -20,7 +20,7 @@ struct SDeviceNode {
 
     EKuNodeKind kind = kNodeNone;
     CString key;
-    /// As the tree shows it, without counts.
+    /// As the tree shows it, without a group's count.
     CString name;
     /// Null for the root and for a node that stands nowhere, such as the empty automatic group.
     SDeviceNode* parent = nullptr;
@@ -70,8 +70,10 @@ public:
 class CDeviceNodes {
 public:
     /// The store, which may be null, is read again for the names of channels and in `Follow`. Groups start open when
-    /// `opensGroups`; the automatic group shows `automaticName`.
-    CDeviceNodes(CKuDataInfo* store, EKuNodeKind deepestKind, bool opensGroups, const CString& automaticName);
+    /// `opensGroups` and show the number of their vehicles after their names when `showsCounts`; the automatic group
+    /// shows `automaticName`.
+    CDeviceNodes(CKuDataInfo* store, EKuNodeKind deepestKind, bool opensGroups, const CString& automaticName,
+                 bool showsCounts = false);
     CDeviceNodes(const CDeviceNodes&) = delete;
     CDeviceNodes& operator=(const CDeviceNodes&) = delete;
 
@@ -82,6 +84,8 @@ public:
     static int CountChildren(const SDeviceNode& node) { return static_cast<int>(node.children.size()) + node.unread; }
     /// Null when the tree does not show it.
     SDeviceNode* Find(EKuNodeKind kind, const CString& key);
+    /// The text of the node's row.
+    CString CaptionOf(const SDeviceNode& node) const;
 
     /// Whether some record of a group has no node yet.
     bool IsPartlyMade() const { return !m_unmade.empty() || !m_displaced.empty(); }
@@ -92,13 +96,14 @@ public:
     void TellRecounted(CDeviceNodesWatcher& watcher);
 
     /// Shows the record of a store notice as the store holds it now: its node comes, goes, moves or changes, and the
-    /// nodes below a node that goes stand where the store has put their records.
+    /// nodes below a node that goes stand where the store has put their records. Only the groups concerned get the
+    /// nodes of what they hold, which costs a look at each record that has none yet.
     void Follow(EKuDataType type, const CString& key, CDeviceNodesWatcher& watcher);
 
-    /// The first node from `from` on, in the order of the rows shown (those whose ancestors are all open), whose name
-    /// begins with `prefix`, the letters A to Z in either case; it wraps round to the top. Null when there is none.
-    /// It costs at most twice the smaller of the rows up to the match and the names that begin with the prefix's first
-    /// two letters.
+    /// The first node from `from` on, in the order of the rows shown (those whose ancestors are all open), whose
+    /// caption begins with `prefix`, the letters A to Z in either case; it wraps round to the top. Null when there is
+    /// none. It costs at most twice the smaller of the rows up to the match and the captions that begin with the
+    /// prefix's first two letters, and while some records have no node yet a look at each of those.
     SDeviceNode* FindShownName(SDeviceNode& from, std::string_view prefix);
     /// The row shown after the node's, or the first row after the last. Null when there is no row.
     SDeviceNode* NextShown(SDeviceNode& node);
@@ -157,6 +162,8 @@ private:
     /// meanwhile is left out, one that it moved goes to `m_displaced`, and the group to `m_recounted` when its counts
     /// change so.
     void MakeContents(SDeviceNode& group);
+    /// The node of the group that holds a vehicle or device, the vehicle's if it is on one; null for none.
+    SDeviceNode* GroupHolding(const SDataBaseInfo& record);
     /// Whether the record is still the one in its table under its id.
     bool IsStored(const SUnmade& unmade) const;
     /// The counts of every node, with what the groups hold without nodes.
@@ -171,6 +178,12 @@ private:
     std::vector<SDeviceNode*>& Initials(std::string_view name, int length);
 
     // In DeviceNodeChanges.cpp.
+    /// Of the groups whose records have no nodes yet: that which holds the record, and those that hold one that the
+    /// store has deleted. Each costs a look at every record without a node.
+    void MakeHolderOf(EKuNodeKind kind, std::int32_t id);
+    void MakeHoldersOfDeleted();
+    /// Places the records that were not where their groups had them when those got their nodes.
+    void PlaceDisplaced(CDeviceNodesWatcher& watcher);
     SDeviceNode& Place(const SDataBaseInfo& record, EKuNodeKind kind, CDeviceNodesWatcher& watcher);
     SDeviceNode& ParentFor(const SDataBaseInfo& record, CDeviceNodesWatcher& watcher);
     void Remove(SDeviceNode& node, CDeviceNodesWatcher& watcher);
@@ -183,9 +196,16 @@ private:
     void PlaceAutomatic(CDeviceNodesWatcher& watcher);
     CString NameOf(const SDataBaseInfo& record, EKuNodeKind kind) const;
 
+    /// Gives their nodes to what the groups hold that has none yet and whose name begins with the prefix.
+    void MakeBeginning(std::string_view prefix);
+    /// What the index of initials goes by: the caption's first two letters.
+    std::string_view IndexedText(const SDeviceNode& node, std::string& buffer) const;
+    bool IsCounted(const SDeviceNode& node) const { return m_showsCounts && node.kind == kNodeGroup; }
+
     CKuDataInfo* m_store;
     EKuNodeKind m_deepestKind;
     bool m_opensGroups;
+    bool m_showsCounts;
     CString m_automaticName;
     /// Allocated one by one, the nodes of a large fleet double the time to open the tree. Those that go are kept for
     /// the next ones.
@@ -194,14 +214,13 @@ private:
     std::vector<SDeviceNode*> m_free;
     /// Groups, vehicles and devices. The few entries of nodes that go are not given back.
     std::pmr::unordered_set<SDeviceNode*, SKeyHash, SKeyEqual> m_byKey{&m_memory};
-    /// By the first letter, or the first two, of the name in lower case.
+    /// By the first letter, or the first two, of the caption in lower case.
     std::unordered_map<std::uint16_t, std::vector<SDeviceNode*>> m_byInitials;
     /// By group node.
     std::unordered_map<SDeviceNode*, SUnmadeGroup> m_unmade;
     /// Groups whose counts changed when their nodes were made, which the next watcher is told of.
     std::vector<SDeviceNode*> m_recounted;
-    /// Records that had moved out of their group when its nodes were made. They are placed where the store holds them
-    /// once every group has its nodes, so that where they go has its nodes too.
+    /// Records that had moved out of their group when its nodes were made, to be placed where the store holds them.
     std::vector<SUnmade> m_displaced;
     SDeviceNode* m_automatic = nullptr;
 };

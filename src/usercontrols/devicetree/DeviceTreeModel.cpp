@@ -39,7 +39,7 @@ void CDeviceTreeModel::Read(CKuDataInfo* store, const SDeviceTreeOptions& option
     // The old nodes go first, so that those of a large fleet are not held twice.
     m_nodes.reset();
     m_nodes = std::make_unique<CDeviceNodes>(store, options.deepestKind, options.opensGroups,
-                                             GetThemeText("DeviceTree_AutomaticGroup"));
+                                             GetThemeText("DeviceTree_AutomaticGroup"), options.showsCounts);
     endResetModel();
     if (m_nodes->IsPartlyMade()) {
         m_making.start(kMakingDelay);
@@ -149,18 +149,13 @@ Qt::ItemFlags CDeviceTreeModel::flags(const QModelIndex& index) const {
            (HasTick(NodeAt(index)) ? Qt::ItemIsUserCheckable : Qt::NoItemFlags);
 }
 
-CString CDeviceTreeModel::TextOf(const SDeviceNode& node) const {
-    return node.kind == kNodeGroup && m_options.showsCounts ? FormatText("%s (%d)", node.name, node.vehicles)
-                                                            : node.name;
-}
-
 QVariant CDeviceTreeModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
     }
     const SDeviceNode& node = NodeAt(index);
     if (role == Qt::DisplayRole) {
-        return ToQt(TextOf(node));
+        return ToQt(m_nodes->CaptionOf(node));
     }
     if (role == Qt::DecorationRole) {
         return m_icons[node.kind];

@@ -37,9 +37,6 @@ public:
     bool HasMoreTopRows() const { return m_nodes->Root().shown < std::ssize(m_nodes->Root().children); }
     /// Gives the view the rows down to the node's, which it may not have had yet.
     void Reveal(SDeviceNode& node);
-    /// Gives every record its node now, instead of a few at a time while the event loop is idle.
-    void MakeAllNodes() { m_nodes->MakeSome(std::chrono::steady_clock::duration::max(), *this); }
-
     /// Ticks or clears every device in or below the node, telling the view of each of its rows whose tick changes.
     void SetChecked(SDeviceNode& node, bool checked);
     /// Ticks these devices and clears every other, telling the view alike.
@@ -88,7 +85,6 @@ private:
     static Qt::CheckState TickOf(const SDeviceNode& node);
     /// Makes the changes of ticks, then tells the view of those of its rows whose tick is not what it was.
     void ChangeTicks(const std::function<void(const CDeviceNodes::TickWatcher&)>& change);
-    CString TextOf(const SDeviceNode& node) const;
 
     SDeviceTreeOptions m_options;
     std::unique_ptr<CDeviceNodes> m_nodes;

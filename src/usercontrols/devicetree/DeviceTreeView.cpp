@@ -81,7 +81,6 @@ void CDeviceTreeView::keyboardSearch(const QString& search) {
         wanted = m_typed.back();
         isPastCurrent = true;
     }
-    m_model->MakeAllNodes();
     CDeviceNodes& nodes = m_model->Nodes();
     SDeviceNode* from = current.isValid() ? &m_model->NodeAt(current) : nodes.NextShown(nodes.Root());
     if (from && isPastCurrent) {
