@@ -1,6 +1,7 @@
 // What a person waits for in the host when the fleet changes or is searched: from the input to the event loop idle
 // again, with the fleet tree and the live view shown, with 100,000 recorders against the same with 1,000. The rows
-// concerned are near the top of the tree, which the tree has shown from the start.
+// concerned are near the top of the tree, which the tree has shown from the start, or in the middle of the fleet, which
+// the tree shows once a row there is selected.
 
 #include <QTest>
 #include <QTreeView>
@@ -55,22 +56,25 @@ void EditRecorder(benchmark::State& state, ShownHost& host, int round) {
     });
 }
 
-void AddRecorder(benchmark::State& state, ShownHost& host, int round) {
-    host.Select(kNodeGroup, LargeFleetGroup(kFirstRecorder));
+/// One recorder after another from the given one on, each with its vehicle.
+template <int FirstRecorder>
+void RemoveRecorder(benchmark::State& state, ShownHost& host, int round) {
+    host.Select(kNodeDevice, LargeFleetRecorder(FirstRecorder + round));
+    host.Choose("Host_Remove", [&](Ui& box) {
+        state.ResumeTiming();
+        box.Click("Remove");
+    });
+}
+
+/// To the group of the given recorder.
+template <int Recorder>
+void AddRecorderTo(benchmark::State& state, ShownHost& host, int round) {
+    host.Select(kNodeGroup, LargeFleetGroup(Recorder));
     host.Choose("Host_AddRecorder", [&](Ui& ui) {
         ui.Type("CarId", FormatText("New coach %d", round));
         ui.Type("DvrId", FormatText("NEW%06d", round));
         state.ResumeTiming();
         ui.Click("Ok");
-    });
-}
-
-/// One recorder after another from the second group on, each with its vehicle.
-void RemoveRecorder(benchmark::State& state, ShownHost& host, int round) {
-    host.Select(kNodeDevice, LargeFleetRecorder(kFirstRecorder + round));
-    host.Choose("Host_Remove", [&](Ui& box) {
-        state.ResumeTiming();
-        box.Click("Remove");
     });
 }
 
@@ -86,9 +90,14 @@ void FindVehicle(benchmark::State& state, ShownHost& host, int round) {
 }
 
 const bool kChangeRegistered = Compare("store-change", 1.5, InHost<100'000, EditRecorder>, InHost<1'000, EditRecorder>);
-const bool kAddRegistered = Compare("fleet-add", 1.5, InHost<100'000, AddRecorder>, InHost<1'000, AddRecorder>);
-const bool kRemoveRegistered =
-    Compare("fleet-remove", 1.5, InHost<100'000, RemoveRecorder>, InHost<1'000, RemoveRecorder>);
+const bool kAddRegistered = Compare("fleet-add", 1.5, InHost<100'000, AddRecorderTo<kFirstRecorder>>,
+                                    InHost<1'000, AddRecorderTo<kFirstRecorder>>);
+const bool kRemoveRegistered = Compare("fleet-remove", 1.5, InHost<100'000, RemoveRecorder<kFirstRecorder>>,
+                                       InHost<1'000, RemoveRecorder<kFirstRecorder>>);
+const bool kAddMiddleRegistered =
+    Compare("fleet-add-middle", 2.0, InHost<100'000, AddRecorderTo<50'000>>, InHost<1'000, AddRecorderTo<500>>);
+const bool kRemoveMiddleRegistered =
+    Compare("fleet-remove-middle", 2.0, InHost<100'000, RemoveRecorder<50'000>>, InHost<1'000, RemoveRecorder<500>>);
 const bool kFindRegistered = Compare("fleet-find", 2.0, InHost<100'000, FindVehicle>, InHost<1'000, FindVehicle>);
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 /// The name, the figures, and a note when the benchmark is over its limit.
 inline void PrintResultLine(std::string_view name, const std::string& figures, bool isWithin, double limit) {
-    fmt::print("{:<18}{}{}\n", name, figures, isWithin ? "" : fmt::format("  over its limit of {}", limit));
+    fmt::print("{:<21}{}{}\n", name, figures, isWithin ? "" : fmt::format("  over its limit of {}", limit));
 }
 
 /// The ratio of the subject's median to the baseline's, then both in microseconds. True when the ratio is at most

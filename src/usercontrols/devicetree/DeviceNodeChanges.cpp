@@ -103,6 +103,13 @@ void CDeviceNodes::Follow(EKuDataType type, const CString& key, CDeviceNodesWatc
     TellRecounted(watcher);
 }
 
+bool CDeviceNodes::TakesAway(EKuDataType type, const CString& key, const SDeviceNode& node) const {
+    const EKuNodeKind kind = KindOf(type);
+    const CString recordKey = type == kDataChannel ? DeviceKeyOfChannel(key) : key;
+    const SDeviceNode* own = node.kind == kNodeChannel ? node.parent : &node;
+    return m_store && own && own->kind == kind && own->key == recordKey && !StoredRecord(kind, recordKey);
+}
+
 void CDeviceNodes::MakeHolderOf(EKuNodeKind kind, std::int32_t id) {
     for (const auto& [group, unmade] : m_unmade) {
         const bool holds = std::ranges::any_of(unmade.records,

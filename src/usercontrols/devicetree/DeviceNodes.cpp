@@ -63,7 +63,7 @@ CDeviceNodes::CDeviceNodes(CKuDataInfo* store, EKuNodeKind deepestKind, bool ope
       m_opensGroups(opensGroups),
       m_showsCounts(showsCounts),
       m_automaticName(automaticName),
-      m_memory(EstimateBytes(store)) {
+      m_blocks(EstimateBytes(store)) {
     m_nodes.emplace_back(&m_memory).isOpen = true;
     if (!store) {
         return;

@@ -99,6 +99,8 @@ public:
     /// nodes below a node that goes stand where the store has put their records. Only the groups concerned get the
     /// nodes of what they hold, which costs a look at each record that has none yet.
     void Follow(EKuDataType type, const CString& key, CDeviceNodesWatcher& watcher);
+    /// Whether following the notice takes the node away, or the channel with its device.
+    bool TakesAway(EKuDataType type, const CString& key, const SDeviceNode& node) const;
 
     /// The first node from `from` on, in the order of the rows shown (those whose ancestors are all open), whose
     /// caption begins with `prefix`, the letters A to Z in either case; it wraps round to the top. Null when there is
@@ -123,6 +125,9 @@ public:
     }
 
 private:
+    /// Up to the children of a large group.
+    static constexpr std::pmr::pool_options kPoolOptions{0, 64 * 1024};
+
     struct SKey {
         EKuNodeKind kind;
         std::string_view key;
@@ -207,12 +212,16 @@ private:
     bool m_opensGroups;
     bool m_showsCounts;
     CString m_automaticName;
-    /// Allocated one by one, the nodes of a large fleet double the time to open the tree. Those that go are kept for
-    /// the next ones.
-    std::pmr::monotonic_buffer_resource m_memory;
+    /// Allocated one by one, the nodes of a large fleet double the time to open the tree, so the pool takes its blocks
+    /// from one that holds them all. What the pool is given back it hands out again, so that following the store for
+    /// a long time takes no more memory than the largest fleet followed. Of the larger blocks, which it does not keep,
+    /// there are few, such as the buckets of `m_byKey` and the rows of the top level.
+    std::pmr::monotonic_buffer_resource m_blocks;
+    std::pmr::unsynchronized_pool_resource m_memory{kPoolOptions, &m_blocks};
     std::pmr::deque<SDeviceNode> m_nodes{&m_memory};
+    /// Nodes that went, for the next ones.
     std::vector<SDeviceNode*> m_free;
-    /// Groups, vehicles and devices. The few entries of nodes that go are not given back.
+    /// Groups, vehicles and devices.
     std::pmr::unordered_set<SDeviceNode*, SKeyHash, SKeyEqual> m_byKey{&m_memory};
     /// By the first letter, or the first two, of the caption in lower case.
     std::unordered_map<std::uint16_t, std::vector<SDeviceNode*>> m_byInitials;

@@ -42,11 +42,16 @@ public:
     }
 
     void Follow(EKuDataType type, const CString& key) override {
+        // The view would select a neighbour of a row that goes. Clearing that afterwards would have the view lay out
+        // all its rows again, so the row is let go of before.
+        if (const QModelIndex selected = m_view.GetSelectedRow();
+            selected.isValid() && m_model.Nodes().TakesAway(type, key, m_model.NodeAt(selected))) {
+            m_view.SelectRow({});
+        }
         CString selectedKey;
         const EKuNodeKind selectedKind = GetSelectedNode(selectedKey);
         m_model.Follow(type, key);
         m_view.OpenNewRows();
-        // The view would select a neighbour of a row that goes.
         if (selectedKind != kNodeNone && !m_model.Nodes().Find(selectedKind, selectedKey)) {
             m_view.SelectRow({});
         }
