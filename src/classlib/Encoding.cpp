@@ -16,32 +16,46 @@ constexpr std::pair<std::string_view, const char*> kMarks[] = {
     {kUtf8Mark, "UTF-8"}, {"\xFF\xFE", "UTF-16LE"}, {"\xFE\xFF", "UTF-16BE"}};
 constexpr std::string_view kGbkNames[] = {"GBK", "GB2312", "GB18030", "CP936", "EUC-CN", "X-GBK"};
 constexpr std::size_t kLongestEncodingName = 40;
+/// What a text that is valid in one encoding alone counts for it among the texts of a file.
+constexpr int kValidInOne = 2;
 
 bool IsAscii(std::string_view bytes) {
     return std::all_of(bytes.begin(), bytes.end(), [](unsigned char byte) { return byte < 0x80; });
 }
 
-/// What stands for a byte that is no part of a character.
+/// What stands, in UTF-32LE, for a byte that is no part of a character.
 using Replacement = std::string_view (*)(unsigned char byte);
 
+constexpr std::string_view kReplacementCharacter = {"\xFD\xFF\x00\x00", 4};
+
 std::string_view ReplaceByte(unsigned char) {
-    return "\uFFFD";
+    return kReplacementCharacter;
 }
 
 std::string_view ReplaceGbkByte(unsigned char byte) {
     constexpr unsigned char kEuroOfCodePage936 = 0x80;
-    return byte == kEuroOfCodePage936 ? "\u20AC" : "\uFFFD";
+    return byte == kEuroOfCodePage936 ? std::string_view("\xAC\x20\x00\x00", 4) : kReplacementCharacter;
 }
 
-/// Without a replacement, a byte that is no part of a character fails the conversion.
-std::optional<std::string> Convert(std::string_view input, const char* from, const char* to,
-                                   Replacement replace = nullptr) {
+/// The converted text, and the length of the character that the input's end begins but does not finish, which is
+/// left unconverted.
+struct SConverted {
+    std::string text;
+    std::size_t cut = 0;
+};
+
+/// Without a replacement, which has to be in the encoding converted to, a byte that is no part of a character fails
+/// the conversion.
+std::optional<SConverted> Convert(std::string_view input, const char* from, const char* to,
+                                  Replacement replace = nullptr) {
     iconv_t converter = iconv_open(to, from);
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         return std::nullopt;
     }
     constexpr std::size_t kMostGrowth = 4;
-    std::string output(input.size() * kMostGrowth + kMostGrowth, '\0');
+    SConverted converted;
+    std::string& output = converted.text;
+    output.resize(input.size() * kMostGrowth + kMostGrowth);
     std::size_t done = 0;
     char* in = const_cast<char*>(input.data());
     std::size_t inLeft = input.size();
@@ -49,13 +63,16 @@ std::optional<std::string> Convert(std::string_view input, const char* from, con
     while (!failed) {
         char* out = output.data() + done;
         std::size_t outLeft = output.size() - done;
-        const bool converted = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+        const bool whole = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
         done = out - output.data();
-        if (converted) {
+        if (whole) {
             break;
         }
         if (errno == E2BIG) {
             output.resize(output.size() * 2);
+        } else if (errno == EINVAL) {
+            converted.cut = inLeft;
+            break;
         } else if (replace) {
             const std::string_view replacement = replace(static_cast<unsigned char>(*in));
             output.resize(std::max(output.size(), done + replacement.size() + inLeft * kMostGrowth));
@@ -71,7 +88,35 @@ std::optional<std::string> Convert(std::string_view input, const char* from, con
         return std::nullopt;
     }
     output.resize(done);
-    return output;
+    return converted;
+}
+
+/// Text of UTF-32LE as UTF-8. Its decoder, unlike that of UTF-8, refuses what lies beyond Unicode, so every text passes
+/// through it.
+std::string FromUtf32(std::string_view utf32) {
+    return Convert(utf32, "UTF-32LE", "UTF-8").value_or(SConverted()).text;
+}
+
+/// The input as text, with each byte that is no part of a character replaced, and with the character that the end
+/// cuts dropped when the text is full, else replaced as a whole.
+std::string ConvertAll(std::string_view input, const char* from, Replacement replace, ETextEnd end) {
+    std::optional<SConverted> converted = Convert(input, from, "UTF-32LE", replace);
+    if (!converted) {
+        return {};
+    }
+    if (converted->cut > 0 && end == ETextEnd::kWhole) {
+        converted->text += replace(static_cast<unsigned char>(input[input.size() - converted->cut]));
+    }
+    return FromUtf32(converted->text);
+}
+
+/// The input as text when every byte of it is part of a character, but for the one that the end of a full text cuts.
+std::optional<std::string> ConvertValid(std::string_view input, const char* from, ETextEnd end) {
+    const std::optional<SConverted> converted = Convert(input, from, "UTF-32LE");
+    if (!converted || (converted->cut > 0 && end == ETextEnd::kWhole)) {
+        return std::nullopt;
+    }
+    return FromUtf32(converted->text);
 }
 
 /// Upper case; empty when it is no encoding name as XML spells them.
@@ -108,121 +153,147 @@ TextReading Pair(std::string_view utf32, std::string_view gb18030) {
     return reading;
 }
 
-/// The length of the UTF-8 character that the end begins but does not finish; 0 when it finishes its last one or
-/// begins none that could be finished.
-std::size_t Utf8CutLength(std::string_view bytes) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
-    constexpr std::size_t kLongest = 4;
-    std::size_t start = bytes.size();
-    while (start > 0 && bytes.size() - start < kLongest - 1 && (byte(start - 1) & 0xC0) == 0x80) {
-        --start;
-    }
-    if (start == 0) {
-        return 0;
-    }
-    const unsigned char lead = byte(--start);
-    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                               : lead >= 0xE0 && lead <= 0xEF ? 3
-                               : lead >= 0xF0 && lead <= 0xF4 ? kLongest
-                                                              : 0;
-    const std::size_t given = bytes.size() - start;
-    if (given >= length) {
-        return 0;
-    }
-    // Some leads allow only part of the range of continuation bytes after them.
-    const unsigned char lowest = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-    const unsigned char highest = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-    return given < 2 || (byte(start + 1) >= lowest && byte(start + 1) <= highest) ? given : 0;
+const char* IconvName(ETextEncoding encoding) {
+    return encoding == ETextEncoding::kGbk ? "GB18030" : "UTF-8";
 }
 
-/// The same for GB18030, whose characters have one, two or four bytes.
-std::size_t GbCutLength(std::string_view bytes) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        const bool single = byte(at) < 0x81 || byte(at) == 0xFF;
-        const bool fourBytes = !single && at + 1 < bytes.size() && std::isdigit(byte(at + 1));
-        const std::size_t length = single ? 1 : fourBytes ? 4 : 2;
-        if (at + length > bytes.size()) {
-            return bytes.size() - at;
-        }
-        at += length;
-    }
-    return 0;
+Replacement ReplacementIn(ETextEncoding encoding) {
+    return encoding == ETextEncoding::kGbk ? ReplaceGbkByte : ReplaceByte;
 }
 
-/// The bytes without a character that their end cuts.
-std::string_view WholeCharacters(std::string_view bytes, ETextEncoding encoding) {
-    return bytes.substr(0,
-                        bytes.size() - (encoding == ETextEncoding::kGbk ? GbCutLength(bytes) : Utf8CutLength(bytes)));
-}
-
-/// The characters of one reading, and whether it drops a character that the end cuts.
+/// The characters of one reading, and how it ends.
 struct SReading {
     TextReading characters;
-    bool cut = false;
+    EReadingEnd end = EReadingEnd::kWhole;
 
-    int Implausibility() const { return ::Implausibility(characters, cut); }
+    int Implausibility() const { return ::Implausibility(characters, end); }
 };
 
-/// Nothing when the bytes are not valid in that encoding apart from a character that the end cuts.
-std::optional<SReading> ReadAs(std::string_view bytes, ETextEncoding encoding) {
-    const bool isGb = encoding == ETextEncoding::kGbk;
-    const std::string_view whole = WholeCharacters(bytes, encoding);
-    const std::optional<std::string> utf32 = Convert(whole, isGb ? "GB18030" : "UTF-8", "UTF-32LE");
-    if (!utf32) {
+/// Nothing when the bytes are not valid in that encoding, but for a character that the end of a full text cuts.
+std::optional<SReading> ReadAs(std::string_view bytes, ETextEncoding encoding, ETextEnd end) {
+    const std::optional<SConverted> utf32 = Convert(bytes, IconvName(encoding), "UTF-32LE");
+    if (!utf32 || (utf32->cut > 0 && end == ETextEnd::kWhole)) {
         return std::nullopt;
     }
-    const std::string gb18030 = isGb ? std::string(whole) : Convert(whole, "UTF-8", "GB18030").value_or("");
-    return SReading{Pair(*utf32, gb18030), whole.size() < bytes.size()};
+    const std::string_view whole = bytes.substr(0, bytes.size() - utf32->cut);
+    const std::string gb18030 = encoding == ETextEncoding::kGbk
+                                    ? std::string(whole)
+                                    : Convert(whole, "UTF-8", "GB18030").value_or(SConverted()).text;
+    const EReadingEnd readingEnd = end == ETextEnd::kWhole ? EReadingEnd::kWhole
+                                   : utf32->cut > 0        ? EReadingEnd::kCut
+                                                           : EReadingEnd::kFull;
+    return SReading{Pair(utf32->text, gb18030), readingEnd};
 }
+
+/// The readings of some bytes in both encodings.
+struct SReadings {
+    SReadings(std::string_view bytes, ETextEnd end)
+        : utf8(ReadAs(bytes, ETextEncoding::kUtf8, end)), gbk(ReadAs(bytes, ETextEncoding::kGbk, end)) {}
+
+    std::optional<SReading> utf8;
+    std::optional<SReading> gbk;
+};
 
 }  // namespace
 
 bool IsUtf8(std::string_view bytes) {
-    return IsAscii(bytes) || Convert(bytes, "UTF-8", "UTF-32LE").has_value();
+    return IsValid(bytes, ETextEncoding::kUtf8);
 }
 
 CString FromGbk(std::string_view bytes) {
-    return IsAscii(bytes) ? CString(bytes) : Convert(bytes, "GB18030", "UTF-8", ReplaceGbkByte).value_or("");
+    return Decode(bytes, ETextEncoding::kGbk);
 }
 
 std::optional<std::string> ToGbk(const CString& text) {
-    return IsAscii(text.Str()) ? std::optional(text.Str()) : Convert(text.Str(), "UTF-8", "GBK");
+    if (IsAscii(text.Str())) {
+        return text.Str();
+    }
+    std::optional<SConverted> converted = Convert(text.Str(), "UTF-8", "GBK");
+    return converted && converted->cut == 0 ? std::optional(std::move(converted->text)) : std::nullopt;
 }
 
-ETextEncoding GuessEncoding(std::string_view bytes) {
+ETextEncoding GuessEncoding(std::string_view bytes, ETextEnd end) {
     if (bytes.starts_with(kUtf8Mark) || IsAscii(bytes)) {
         return ETextEncoding::kUtf8;
     }
-    const std::optional<SReading> asUtf8 = ReadAs(bytes, ETextEncoding::kUtf8);
-    if (!asUtf8) {
-        return ETextEncoding::kGbk;
+    const SReadings readings(bytes, end);
+    if (readings.utf8 && readings.gbk) {
+        return readings.gbk->Implausibility() <= readings.utf8->Implausibility() ? ETextEncoding::kGbk
+                                                                                 : ETextEncoding::kUtf8;
     }
-    const std::optional<SReading> asGbk = ReadAs(bytes, ETextEncoding::kGbk);
-    return asGbk && asGbk->Implausibility() <= asUtf8->Implausibility() ? ETextEncoding::kGbk : ETextEncoding::kUtf8;
+    if (readings.utf8 || readings.gbk) {
+        return readings.utf8 ? ETextEncoding::kUtf8 : ETextEncoding::kGbk;
+    }
+    // Valid in neither: the one that has to replace fewer bytes, or less of what reads well.
+    const auto replaced = [&](ETextEncoding encoding) {
+        return ReadAs(Decode(bytes, encoding, end).Str(), ETextEncoding::kUtf8, ETextEnd::kWhole)->Implausibility();
+    };
+    return replaced(ETextEncoding::kGbk) <= replaced(ETextEncoding::kUtf8) ? ETextEncoding::kGbk : ETextEncoding::kUtf8;
 }
 
-CString Decode(std::string_view bytes, ETextEncoding encoding) {
-    const std::string_view whole = WholeCharacters(bytes, encoding);
-    if (encoding == ETextEncoding::kGbk) {
-        return FromGbk(whole);
-    }
-    return IsUtf8(whole) ? CString(whole) : Convert(whole, "UTF-8", "UTF-8", ReplaceByte).value_or("");
+bool IsValid(std::string_view bytes, ETextEncoding encoding, ETextEnd end) {
+    return IsAscii(bytes) || ConvertValid(bytes, IconvName(encoding), end).has_value();
 }
 
-CString DecodeText(std::string_view bytes, std::string_view declared) {
+ETextEncoding GuessCommonEncoding(std::span<const std::string_view> texts, ETextEnd end) {
+    int utf8Advantage = 0;
+    bool allAscii = true;
+    for (const std::string_view text : texts) {
+        if (IsAscii(text)) {
+            continue;
+        }
+        allAscii = false;
+        const SReadings readings(text, end);
+        if (readings.utf8 && readings.gbk) {
+            utf8Advantage += readings.gbk->Implausibility() - readings.utf8->Implausibility();
+        } else if (readings.utf8 || readings.gbk) {
+            utf8Advantage += readings.utf8 ? kValidInOne : -kValidInOne;
+        }
+    }
+    return allAscii || utf8Advantage > 0 ? ETextEncoding::kUtf8 : ETextEncoding::kGbk;
+}
+
+CString Decode(std::string_view bytes, ETextEncoding encoding, ETextEnd end) {
+    if (IsAscii(bytes)) {
+        return CString(bytes);
+    }
+    return ConvertAll(bytes, IconvName(encoding), ReplacementIn(encoding), end);
+}
+
+namespace {
+
+/// The reading that a mark or a declaration gives, and the bytes that are left to guess when it gives none.
+std::optional<std::string> Declared(std::string_view& bytes, std::string_view declared, ETextEnd end) {
     for (const auto& [mark, encoding] : kMarks) {
         if (bytes.starts_with(mark)) {
-            return Convert(bytes.substr(mark.size()), encoding, "UTF-8", ReplaceByte).value_or("");
+            bytes.remove_prefix(mark.size());
+            return ConvertValid(bytes, encoding, end);
         }
     }
     const std::string name = EncodingName(declared);
-    if (!name.empty()) {
-        const bool isGbk = std::ranges::find(kGbkNames, name) != std::end(kGbkNames);
-        if (std::optional<std::string> text = Convert(bytes, isGbk ? "GB18030" : name.c_str(), "UTF-8")) {
-            return CString(std::move(*text));
-        }
+    if (name.empty()) {
+        return std::nullopt;
     }
-    return Decode(bytes, GuessEncoding(bytes));
+    const bool isGbk = std::ranges::find(kGbkNames, name) != std::end(kGbkNames);
+    return ConvertValid(bytes, isGbk ? "GB18030" : name.c_str(), end);
+}
+
+}  // namespace
+
+std::optional<CString> DecodeValidText(std::string_view bytes, std::string_view declared, ETextEnd end) {
+    if (std::optional<std::string> text = Declared(bytes, declared, end)) {
+        return CString(std::move(*text));
+    }
+    const ETextEncoding encoding = GuessEncoding(bytes, end);
+    if (std::optional<std::string> text = ConvertValid(bytes, IconvName(encoding), end)) {
+        return CString(std::move(*text));
+    }
+    return std::nullopt;
+}
+
+CString DecodeText(std::string_view bytes, std::string_view declared, ETextEnd end) {
+    if (std::optional<std::string> text = Declared(bytes, declared, end)) {
+        return CString(std::move(*text));
+    }
+    return Decode(bytes, GuessEncoding(bytes, end), end);
 }

@@ -5,7 +5,24 @@
 
 namespace {
 
-enum class EScript : std::uint8_t { kNone, kLatin, kGreek, kCyrillic, kHan, kKana, kHangul, kMark, kOther };
+enum class EScript : std::uint8_t {
+    kNone,
+    kLatin,
+    kGreek,
+    kCyrillic,
+    kHan,
+    kKana,
+    kHangul,
+    kHebrew,
+    kArabic,
+    kDevanagari,
+    kThai,
+    kLao,
+    kMyanmar,
+    kKhmer,
+    kMark,
+    kOther
+};
 enum class ECase : std::uint8_t { kNone, kLower, kUpper };
 
 constexpr int kCommon = 1;
@@ -18,8 +35,8 @@ constexpr int kRareHan = 4;
 constexpr int kUnwritten = 10;
 /// Controls, private characters, surrogates and the sign of a damaged text.
 constexpr int kNoText = 100;
-/// A reading that drops a character cut at its end, which only a full field or a length limit explains.
-constexpr int kCut = 7;
+/// A reading that drops a character cut at its end, which a full field or a length limit likely did.
+constexpr int kCut = 1;
 
 struct SBlock {
     char32_t first;
@@ -33,52 +50,90 @@ constexpr char32_t kLastLatin1 = 0xFF;
 constexpr char32_t kDegree = 0xB0;
 constexpr char32_t kFirstUnifiedHan = 0x4E00;
 
-/// In order. What lies in none of them is unwritten.
+/// In order. What lies in none of them is unwritten. The letters of Hebrew and Arabic have two bytes in UTF-8 that
+/// are as often a common hanzi in GBK, and count as a little less common than one. Emoji are in the blocks of arrows,
+/// technical symbols such as watches and timers, enclosed letters and digits, shapes, symbols, dingbats, arrows and
+/// stars, mahjong tiles, dominoes and cards, enclosed letters and ideographs, pictographs, faces, transport, shapes,
+/// arrows and the symbols after them, with the tags that follow the flag of a region.
 constexpr SBlock kBlocks[] = {
-    {0x00, 0x08, kNoText, EScript::kNone},        {0x09, 0x0A, 0, EScript::kNone},
-    {0x0B, 0x0C, kNoText, EScript::kNone},        {0x0D, 0x0D, 0, EScript::kNone},
-    {0x0E, 0x1F, kNoText, EScript::kNone},        {0x20, 0x7E, 0, EScript::kNone},
-    {0x7F, 0x9F, kNoText, EScript::kNone},        {kFirstSign, 0xBF, kLess, EScript::kNone},
-    {0xC0, 0xD6, kCommon, EScript::kLatin},       {0xD7, 0xD7, kCommon, EScript::kNone},
-    {0xD8, 0xF6, kCommon, EScript::kLatin},       {0xF7, 0xF7, kCommon, EScript::kNone},
-    {0xF8, 0x17F, kCommon, EScript::kLatin},      {0x180, 0x19F, kRare, EScript::kLatin},
-    {0x1A0, 0x1A1, kCommon, EScript::kLatin},     {0x1A2, 0x1AE, kRare, EScript::kLatin},
-    {0x1AF, 0x1B0, kCommon, EScript::kLatin},     {0x1B1, 0x1CC, kRare, EScript::kLatin},
-    {0x1CD, 0x1DC, kCommon, EScript::kLatin},     {0x1DD, 0x217, kRare, EScript::kLatin},
-    {0x218, 0x21B, kCommon, EScript::kLatin},     {0x21C, 0x24F, kRare, EScript::kLatin},
-    {0x300, 0x36F, kLess, EScript::kMark},        {0x386, 0x386, kCommon, EScript::kGreek},
-    {0x387, 0x387, kLess, EScript::kNone},        {0x388, 0x38A, kCommon, EScript::kGreek},
-    {0x38C, 0x38C, kCommon, EScript::kGreek},     {0x38E, 0x3A1, kCommon, EScript::kGreek},
-    {0x3A3, 0x3CE, kCommon, EScript::kGreek},     {0x400, 0x45F, kCommon, EScript::kCyrillic},
-    {0x490, 0x491, kCommon, EScript::kCyrillic},  {0x492, 0x4FF, kRare, EScript::kCyrillic},
-    {0x531, 0x556, kRare, EScript::kOther},       {0x561, 0x587, kRare, EScript::kOther},
-    {0x5D0, 0x5EA, kRare, EScript::kOther},       {0x620, 0x64A, kRare, EScript::kOther},
-    {0x66E, 0x6D3, kRare, EScript::kOther},       {0x1E00, 0x1EFF, kLess, EScript::kLatin},
-    {0x1F00, 0x1FFF, kRare, EScript::kGreek},     {0x2000, 0x200A, kLess, EScript::kNone},
-    {0x200D, 0x200D, kCommon, EScript::kNone},    {0x2010, 0x2027, kCommon, EScript::kNone},
-    {0x2030, 0x205E, kLess, EScript::kNone},      {0x2070, 0x209F, kRare, EScript::kNone},
-    {0x20A0, 0x20CF, kCommon, EScript::kNone},    {0x20E3, 0x20E3, kCommon, EScript::kNone},
-    {0x2100, 0x218F, kLess, EScript::kNone},      {0x2190, 0x22FF, kRare, EScript::kNone},
-    {0x2460, 0x24FF, kLess, EScript::kNone},      {0x25A0, 0x25FF, kRare, EScript::kNone},
-    {0x2600, 0x27BF, kCommon, EScript::kNone},    {0x3000, 0x303F, kCommon, EScript::kNone},
-    {0x3040, 0x309F, kCommon, EScript::kKana},    {0x30A0, 0x30FF, kCommon, EScript::kKana},
-    {0x3100, 0x312F, kRare, EScript::kOther},     {0x3200, 0x32FF, kRare, EScript::kNone},
-    {0x3400, 0x4DBF, kRareHan, EScript::kHan},    {kFirstUnifiedHan, 0x9FFF, kCommon, EScript::kHan},
-    {0xAC00, 0xD7A3, kCommon, EScript::kHangul},  {0xD800, 0xF8FF, kNoText, EScript::kNone},
-    {0xF900, 0xFAFF, kRareHan, EScript::kHan},    {0xFE00, 0xFE0F, kCommon, EScript::kNone},
-    {0xFE30, 0xFE6F, kRare, EScript::kNone},      {0xFF01, 0xFF5E, kCommon, EScript::kNone},
-    {0xFFE0, 0xFFE6, kCommon, EScript::kNone},    {0xFFF0, 0xFFFF, kNoText, EScript::kNone},
-    {0x1F1E6, 0x1F1FF, kCommon, EScript::kNone},  {0x1F300, 0x1F6FF, kCommon, EScript::kNone},
-    {0x1F900, 0x1FAFF, kCommon, EScript::kNone},  {0x20000, 0x3FFFF, kRareHan, EScript::kHan},
-    {0xF0000, 0x10FFFF, kNoText, EScript::kNone},
+    {0x00, 0x08, kNoText, EScript::kNone},       {0x09, 0x0A, 0, EScript::kNone},
+    {0x0B, 0x0C, kNoText, EScript::kNone},       {0x0D, 0x0D, 0, EScript::kNone},
+    {0x0E, 0x1F, kNoText, EScript::kNone},       {0x20, 0x7E, 0, EScript::kNone},
+    {0x7F, 0x9F, kNoText, EScript::kNone},       {kFirstSign, 0xBF, kLess, EScript::kNone},
+    {0xC0, 0xD6, kCommon, EScript::kLatin},      {0xD7, 0xD7, kCommon, EScript::kNone},
+    {0xD8, 0xF6, kCommon, EScript::kLatin},      {0xF7, 0xF7, kCommon, EScript::kNone},
+    {0xF8, 0x17F, kCommon, EScript::kLatin},     {0x180, 0x19F, kRare, EScript::kLatin},
+    {0x1A0, 0x1A1, kCommon, EScript::kLatin},    {0x1A2, 0x1AE, kRare, EScript::kLatin},
+    {0x1AF, 0x1B0, kCommon, EScript::kLatin},    {0x1B1, 0x1CC, kRare, EScript::kLatin},
+    {0x1CD, 0x1DC, kCommon, EScript::kLatin},    {0x1DD, 0x217, kRare, EScript::kLatin},
+    {0x218, 0x21B, kCommon, EScript::kLatin},    {0x21C, 0x24F, kRare, EScript::kLatin},
+    {0x300, 0x36F, kLess, EScript::kMark},       {0x386, 0x386, kCommon, EScript::kGreek},
+    {0x387, 0x387, kLess, EScript::kNone},       {0x388, 0x38A, kCommon, EScript::kGreek},
+    {0x38C, 0x38C, kCommon, EScript::kGreek},    {0x38E, 0x3A1, kCommon, EScript::kGreek},
+    {0x3A3, 0x3CE, kCommon, EScript::kGreek},    {0x400, 0x45F, kCommon, EScript::kCyrillic},
+    {0x490, 0x491, kCommon, EScript::kCyrillic}, {0x492, 0x4FF, kRare, EScript::kCyrillic},
+    {0x531, 0x556, kRare, EScript::kOther},      {0x561, 0x587, kRare, EScript::kOther},
+    {0x591, 0x5C7, kCommon, EScript::kHebrew},   {0x5D0, 0x5EA, kLess, EScript::kHebrew},
+    {0x5EF, 0x5F2, kLess, EScript::kHebrew},     {0x5F3, 0x5F4, kLess, EScript::kNone},
+    {0x60C, 0x60C, kLess, EScript::kNone},       {0x61B, 0x61B, kLess, EScript::kNone},
+    {0x61F, 0x61F, kLess, EScript::kNone},       {0x620, 0x64A, kLess, EScript::kArabic},
+    {0x64B, 0x65F, kCommon, EScript::kArabic},   {0x660, 0x669, kLess, EScript::kNone},
+    {0x66E, 0x6D5, kLess, EScript::kArabic},     {0x6D6, 0x6ED, kCommon, EScript::kArabic},
+    {0x6F0, 0x6F9, kLess, EScript::kNone},       {0x6FA, 0x6FF, kLess, EScript::kArabic},
+    {0x750, 0x77F, kLess, EScript::kArabic},     {0x900, 0x963, kCommon, EScript::kDevanagari},
+    {0x964, 0x96F, kLess, EScript::kNone},       {0x970, 0x97F, kCommon, EScript::kDevanagari},
+    {0xE01, 0xE3A, kCommon, EScript::kThai},     {0xE3F, 0xE3F, kCommon, EScript::kNone},
+    {0xE40, 0xE4E, kCommon, EScript::kThai},     {0xE4F, 0xE5B, kLess, EScript::kNone},
+    {0xE81, 0xECE, kCommon, EScript::kLao},      {0xED0, 0xED9, kLess, EScript::kNone},
+    {0xEDC, 0xEDF, kCommon, EScript::kLao},      {0x1000, 0x103F, kCommon, EScript::kMyanmar},
+    {0x1040, 0x104F, kLess, EScript::kNone},     {0x1050, 0x109F, kRare, EScript::kMyanmar},
+    {0x1780, 0x17D3, kCommon, EScript::kKhmer},  {0x17D4, 0x17D6, kLess, EScript::kNone},
+    {0x17D7, 0x17D7, kCommon, EScript::kKhmer},  {0x17D8, 0x17DB, kLess, EScript::kNone},
+    {0x17DC, 0x17DD, kCommon, EScript::kKhmer},  {0x17E0, 0x17E9, kLess, EScript::kNone},
+    {0x1E00, 0x1EFF, kLess, EScript::kLatin},    {0x1F00, 0x1FFF, kRare, EScript::kGreek},
+    {0x2000, 0x200A, kLess, EScript::kNone},     {0x200D, 0x200D, kCommon, EScript::kNone},
+    {0x2010, 0x2027, kCommon, EScript::kNone},   {0x2030, 0x205E, kLess, EScript::kNone},
+    {0x2070, 0x209F, kRare, EScript::kNone},     {0x20A0, 0x20CF, kCommon, EScript::kNone},
+    {0x20E3, 0x20E3, kCommon, EScript::kNone},   {0x2100, 0x218F, kLess, EScript::kNone},
+    {0x2190, 0x21FF, kCommon, EScript::kNone},   {0x2200, 0x22FF, kRare, EScript::kNone},
+    {0x2300, 0x23FF, kCommon, EScript::kNone},   {0x2460, 0x24FF, kCommon, EScript::kNone},
+    {0x25A0, 0x27BF, kCommon, EScript::kNone},   {0x2900, 0x297F, kCommon, EScript::kNone},
+    {0x2B00, 0x2BFF, kCommon, EScript::kNone},   {0x3000, 0x303F, kCommon, EScript::kNone},
+    {0x3040, 0x309F, kCommon, EScript::kKana},   {0x30A0, 0x30FF, kCommon, EScript::kKana},
+    {0x3100, 0x312F, kRare, EScript::kOther},    {0x3200, 0x32FF, kLess, EScript::kNone},
+    {0x3400, 0x4DBF, kRareHan, EScript::kHan},   {kFirstUnifiedHan, 0x9FFF, kCommon, EScript::kHan},
+    {0xAC00, 0xD7A3, kCommon, EScript::kHangul}, {0xD800, 0xF8FF, kNoText, EScript::kNone},
+    {0xF900, 0xFAFF, kRareHan, EScript::kHan},   {0xFE00, 0xFE0F, kCommon, EScript::kNone},
+    {0xFE30, 0xFE6F, kRare, EScript::kNone},     {0xFF01, 0xFF5E, kCommon, EScript::kNone},
+    {0xFFE0, 0xFFE6, kCommon, EScript::kNone},   {0xFFF0, 0xFFFF, kNoText, EScript::kNone},
+    {0x1F000, 0x1FBFF, kCommon, EScript::kNone}, {0x20000, 0x3FFFF, kRareHan, EScript::kHan},
+    {0xE0020, 0xE007F, kCommon, EScript::kNone}, {0xF0000, 0x10FFFF, kNoText, EScript::kNone},
+};
+
+/// The vowel signs, tone marks and other marks of the scripts above, which belong to a letter of their script before
+/// them, in order.
+constexpr std::pair<char32_t, char32_t> kMarks[] = {
+    {0x591, 0x5BD},   {0x5BF, 0x5BF},   {0x5C1, 0x5C2},   {0x5C4, 0x5C5},   {0x5C7, 0x5C7},   {0x64B, 0x65F},
+    {0x670, 0x670},   {0x6D6, 0x6DC},   {0x6DF, 0x6E4},   {0x6E7, 0x6E8},   {0x6EA, 0x6ED},   {0x900, 0x903},
+    {0x93A, 0x93C},   {0x93E, 0x94F},   {0x951, 0x957},   {0x962, 0x963},   {0xE31, 0xE31},   {0xE34, 0xE3A},
+    {0xE47, 0xE4E},   {0xEB1, 0xEB1},   {0xEB4, 0xEBC},   {0xEC8, 0xECE},   {0x102B, 0x103E}, {0x1056, 0x1059},
+    {0x105E, 0x1060}, {0x1062, 0x1064}, {0x1067, 0x106D}, {0x1071, 0x1074}, {0x1082, 0x108D}, {0x108F, 0x108F},
+    {0x109A, 0x109D}, {0x17B4, 0x17D3}, {0x17DD, 0x17DD},
 };
 
 static_assert(std::ranges::is_sorted(kBlocks, {}, &SBlock::first));
+static_assert(std::ranges::is_sorted(kMarks));
 
 /// Of Greek and Cyrillic, the alphabets in which a word without one is unheard of.
 constexpr std::u32string_view kVowels = U"αεηιουωάέήίόύώϊϋΐΰΑΕΗΙΟΥΩΆΈΉΊΌΎΏΪΫаеёиоуыэюяіїєАЕЁИОУЫЭЮЯІЇЄ";
 /// No Cyrillic word begins with these.
 constexpr std::u32string_view kNoInitials = U"ЪЫЬъыь";
+
+bool IsMarkOfScript(char32_t code) {
+    const auto* mark = std::upper_bound(std::begin(kMarks), std::end(kMarks), code,
+                                        [](char32_t value, const auto& each) { return value < each.first; });
+    return mark != std::begin(kMarks) && code <= (mark - 1)->second;
+}
 
 SBlock BlockOf(char32_t code) {
     const SBlock* block = std::upper_bound(std::begin(kBlocks), std::end(kBlocks), code,
@@ -131,8 +186,8 @@ struct SLetter {
 };
 
 /// A hanzi beside a Latin capital or kana is usual, beside a small Latin letter less so; any other two scripts in
-/// one word are unheard of.
-int SwitchCost(const SLetter& left, const SLetter& right) {
+/// one word are unheard of. Among words of Latin letters, a hanzi glued to one is rare too.
+int SwitchCost(const SLetter& left, const SLetter& right, bool amongLatinWords) {
     if (left.script == right.script) {
         return 0;
     }
@@ -140,14 +195,18 @@ int SwitchCost(const SLetter& left, const SLetter& right) {
         return kUnwritten;
     }
     const SLetter& other = left.script == EScript::kHan ? right : left;
-    if (other.script == EScript::kKana || IsAsciiUpper(other.code)) {
+    if (other.script == EScript::kKana) {
         return kCommon;
     }
-    return other.script == EScript::kLatin && other.code < 0x80 ? kRare : kUnwritten;
+    if (other.script != EScript::kLatin || other.code >= 0x80) {
+        return kUnwritten;
+    }
+    return (IsAsciiUpper(other.code) ? kCommon : kRare) + (amongLatinWords ? kLess : 0);
 }
 
-/// The rules of Latin, Greek and Cyrillic words that have a letter beyond ASCII.
-int AlphabetCost(std::span<const SLetter> word) {
+/// The rules of Latin, Greek and Cyrillic words that have a letter beyond ASCII. Of a word that the end of a full text
+/// may have cut, only those of its beginning.
+int AlphabetCost(std::span<const SLetter> word, bool finished) {
     int cost = 0;
     int letters = 0;
     bool beyondAscii = false;
@@ -187,12 +246,14 @@ int AlphabetCost(std::span<const SLetter> word) {
     if (!allCapitals && capitalsAfterFirst > 0) {
         cost += kRare;  // neither small letters, nor capitals, nor a capital and small letters
     }
-    if (word.size() == 1) {
+    if (!finished) {
+        // so nothing is told by its length or by the letters that it lacks
+    } else if (word.size() == 1) {
         cost += kLess;
     } else if (allBeyondAsciiLatin) {
         cost += kUnwritten;  // a Latin word has ASCII letters
     }
-    if (greekOrCyrillic && letters >= 2 && !hasVowel && !allCapitals) {
+    if (finished && greekOrCyrillic && letters >= 2 && !hasVowel && !allCapitals) {
         cost += kUnwritten;
     }
     const SLetter& first = word.front();
@@ -201,13 +262,13 @@ int AlphabetCost(std::span<const SLetter> word) {
                        : 0);
 }
 
-/// The GB table puts hanzi in the order of their sounds. Three or more from one row are no Chinese word, but they
-/// are what a Greek or Cyrillic word gives when it is read as GBK.
-int RowCost(std::span<const SLetter> word) {
+/// The GB table puts hanzi in the order of their sounds. Three or more from one row are no Chinese text, but they
+/// are what a Greek, Cyrillic or Hebrew text gives when it is read as GBK.
+int RowCost(std::span<const SLetter> letters) {
     int count = 0;
     int row = 0;
     bool oneRow = true;
-    for (const SLetter& letter : word) {
+    for (const SLetter& letter : letters) {
         if (letter.script == EScript::kHan) {
             const int lead = letter.gbCode >> 8;
             row = count++ == 0 ? lead : row;
@@ -217,13 +278,20 @@ int RowCost(std::span<const SLetter> word) {
     return count >= 3 && oneRow ? count - 2 : 0;
 }
 
-int WordCost(std::span<const SLetter> word) {
+/// Words of Latin letters, not codes of capitals such as those of plates.
+bool IsLatinWord(std::span<const SLetter> word) {
+    return word.size() >= 2 &&
+           std::ranges::all_of(word, [](const SLetter& letter) { return letter.script == EScript::kLatin; }) &&
+           std::ranges::any_of(word, [](const SLetter& letter) { return CaseOf(letter.code) == ECase::kLower; });
+}
+
+int WordCost(std::span<const SLetter> word, bool finished, bool amongLatinWords) {
     if (word.empty()) {
         return 0;
     }
-    int cost = AlphabetCost(word) + RowCost(word);
+    int cost = AlphabetCost(word, finished);
     for (std::size_t at = 1; at < word.size(); ++at) {
-        cost += SwitchCost(word[at - 1], word[at]);
+        cost += SwitchCost(word[at - 1], word[at], amongLatinWords);
     }
     return cost;
 }
@@ -238,17 +306,22 @@ bool IsAsciiLetterOrDigit(char32_t code) {
 
 }  // namespace
 
-int Implausibility(std::span<const SReadCharacter> text, bool cut) {
+int Implausibility(std::span<const SReadCharacter> text, EReadingEnd end) {
     int total = 0;
-    std::vector<SLetter> word;
+    std::vector<SLetter> letters;
+    // Where each word begins in `letters`, and whether only blanks part it from the one before.
+    std::vector<std::pair<std::size_t, bool>> words;
+    bool blanksOnly = false;
     char32_t previous = ' ';
-    bool afterLetter = false;
+    EScript previousScript = EScript::kNone;
     for (const auto [code, gbCode] : text) {
         const SBlock block = BlockOf(code);
         int cost = block.first == kFirstUnifiedHan ? HanCost(gbCode) : block.cost;
         const EScript script = code < 0x80 && CaseOf(code) != ECase::kNone ? EScript::kLatin : block.script;
         const bool isLatin1Sign = script == EScript::kNone && code >= kFirstSign && code <= kLastLatin1;
-        if (script == EScript::kMark && !afterLetter) {
+        const bool isMark = script == EScript::kMark || IsMarkOfScript(code);
+        // A mark of a script follows a letter of it; one of all scripts, any letter.
+        if (isMark && (previousScript == EScript::kNone || (script != EScript::kMark && previousScript != script))) {
             cost = kUnwritten;
         } else if (isLatin1Sign && IsAsciiLetterOrDigit(previous)) {
             // Even after a letter or digit (m², 5½) less common than a hanzi, but for a temperature.
@@ -256,13 +329,29 @@ int Implausibility(std::span<const SReadCharacter> text, bool cut) {
         }
         total += cost;
         if (script == EScript::kNone) {
-            total += WordCost(word);
-            word.clear();
-        } else if (script != EScript::kMark) {
-            word.push_back({code, gbCode, script});
+            blanksOnly = (previousScript != EScript::kNone || blanksOnly) && code == ' ';
+        } else if (!isMark) {
+            if (previousScript == EScript::kNone) {
+                words.emplace_back(letters.size(), blanksOnly);
+            }
+            letters.push_back({code, gbCode, script});
         }
         previous = code;
-        afterLetter = script != EScript::kNone;
+        previousScript = isMark && script == EScript::kMark ? previousScript : script;
     }
-    return total + WordCost(word) + (cut ? kCut : 0);
+    const std::span<const SLetter> all = letters;
+    const auto wordAt = [&](std::size_t index) {
+        const std::size_t next = index + 1 < words.size() ? words[index + 1].first : all.size();
+        return all.subspan(words[index].first, next - words[index].first);
+    };
+    const auto finished = [&](std::size_t index) {
+        return end == EReadingEnd::kWhole || index + 1 < words.size() || previousScript == EScript::kNone;
+    };
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        const bool amongLatinWords =
+            (words[index].second && IsLatinWord(wordAt(index - 1))) ||
+            (index + 1 < words.size() && words[index + 1].second && IsLatinWord(wordAt(index + 1)));
+        total += WordCost(wordAt(index), finished(index), amongLatinWords);
+    }
+    return total + RowCost(all) + (end == EReadingEnd::kCut ? kCut : 0);
 }

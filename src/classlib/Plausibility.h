@@ -12,8 +12,11 @@ struct SReadCharacter {
 
 using TextReading = std::vector<SReadCharacter>;
 
+/// How a reading ends: where the text was written to end; where a full field or a length limit ended it, perhaps
+/// inside its last word; or there and without the character that this end cut.
+enum class EReadingEnd { kWhole, kFull, kCut };
+
 /// How unlike the names and words that people write the characters are: nothing for ASCII, a little for common
 /// letters, signs and hanzi, more for rare ones and much more for what nobody writes. Only the comparison of two
-/// readings of the same bytes tells anything. A reading that drops a character cut at its end, as a full field or a
-/// length limit leaves it, is less plausible by more than a rare hanzi.
-int Implausibility(std::span<const SReadCharacter> text, bool cut = false);
+/// readings of the same bytes tells anything. A reading that drops a cut character is a little less plausible.
+int Implausibility(std::span<const SReadCharacter> text, EReadingEnd end = EReadingEnd::kWhole);

@@ -1,12 +1,29 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <cstdint>
 #include <string_view>
+#include <tuple>
 
 #include "classlib/Encoding.h"
 #include "support/Names.h"
 
+using namespace std::string_literals;
+
 namespace {
+
+/// By iconv's decoder of UTF-32, which refuses what lies beyond Unicode.
+bool IsUnicode(std::string_view text) {
+    iconv_t converter = iconv_open("UTF-32LE", "UTF-8");
+    std::string characters(text.size() * 4, '\0');
+    char* in = const_cast<char*>(text.data());
+    char* out = characters.data();
+    std::size_t inLeft = text.size();
+    std::size_t outLeft = characters.size();
+    const bool converted = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(converter);
+    return converted;
+}
 
 void ExpectRead(const std::string& bytes, std::string_view text, ETextEncoding encoding) {
     EXPECT_EQ(GuessEncoding(bytes), encoding) << text;
@@ -47,7 +64,7 @@ TEST(EncodingRule, ReadsEveryNameInTheEncodingItCameIn) {
                    ETextEncoding::kGbk);
     });
     ForEachWord(kUtf8Words, [](std::string_view word) { ExpectRead(std::string(word), word, ETextEncoding::kUtf8); });
-    for (const std::string_view phrase : kEuropeanPhrases) {
+    for (const std::string_view phrase : kUtf8Phrases) {
         ExpectRead(std::string(phrase), phrase, ETextEncoding::kUtf8);
     }
 }
@@ -69,9 +86,42 @@ TEST(EncodingRule, DropsTheCharacterThatAFullFieldCuts) {
             const std::size_t size = encoding == ETextEncoding::kGbk ? InGbk(text).size() - 1 : text.size() - 1;
             for (const std::size_t field : {size, std::min<std::size_t>(size, 40), std::min<std::size_t>(size, 39)}) {
                 const auto [bytes, whole] = InField(text, field, encoding);
-                EXPECT_EQ(GuessEncoding(bytes), encoding) << text << " in " << field << " bytes";
-                EXPECT_EQ(DecodeText(bytes).Str(), whole) << text << " in " << field << " bytes";
+                EXPECT_EQ(GuessEncoding(bytes, ETextEnd::kFull), encoding) << text << " in " << field << " bytes";
+                EXPECT_EQ(DecodeText(bytes, {}, ETextEnd::kFull).Str(), whole) << text << " in " << field << " bytes";
             }
+        }
+    }
+}
+
+TEST(EncodingRule, ReadsACutOnlyWhereTheTextFillsItsField) {
+    for (const auto& [text, field] : kTextsInFields) {
+        for (const ETextEncoding encoding : {ETextEncoding::kUtf8, ETextEncoding::kGbk}) {
+            const auto [bytes, whole] = InField(text, field, encoding);
+            const ETextEnd end = bytes.size() == field ? ETextEnd::kFull : ETextEnd::kWhole;
+            EXPECT_EQ(GuessEncoding(bytes, end), encoding) << text << " in " << field << " bytes";
+            EXPECT_EQ(DecodeText(bytes, {}, end).Str(), whole) << text << " in " << field << " bytes";
+        }
+    }
+    // A character that a text ends inside where nothing cut it is broken, as a stray byte is.
+    const std::tuple<std::string, std::string, std::string> ends[] = {
+        {"Tür\xC3", "Tür\uFFFD", "Tür"},
+        {InGbk("北京") + "\xCE", "北京\uFFFD", "北京"},
+        {"\xE5\x89\x8D\xE9\x97", "前\uFFFD", "前"},
+    };
+    for (const auto& [bytes, whole, full] : ends) {
+        EXPECT_EQ(DecodeText(bytes).Str(), whole);
+        EXPECT_EQ(DecodeText(bytes, {}, ETextEnd::kFull).Str(), full);
+    }
+}
+
+TEST(EncodingRule, GivesNothingButUnicodeWhateverTheBytes) {
+    // Beyond U+10FFFF, which the decoder of UTF-8 alone would let through, and surrogates.
+    for (const std::string& bytes : {"a\xF4\x90\x80\x80"s, "\xF4\xB9\xB9\xB9\xB9\xB9"s, "\xED\xA0\x80\xE9"s}) {
+        for (const ETextEnd end : {ETextEnd::kWhole, ETextEnd::kFull}) {
+            EXPECT_TRUE(IsUnicode(DecodeText(bytes, {}, end).Str())) << bytes;
+            EXPECT_TRUE(IsUnicode(DecodeText(bytes, "UTF-8", end).Str())) << bytes;
+            EXPECT_TRUE(IsUnicode(Decode(bytes, ETextEncoding::kUtf8, end).Str())) << bytes;
+            EXPECT_FALSE(IsUtf8(bytes)) << bytes;
         }
     }
 }
@@ -79,7 +129,7 @@ TEST(EncodingRule, DropsTheCharacterThatAFullFieldCuts) {
 TEST(EncodingRule, TakesGbkWhereBothReadingsAreAsPlausible) {
     // Words of one or two letters from the first half of the Greek or Cyrillic alphabet, an accented letter alone or
     // after a capital, and a sign after a number, are also common hanzi in GBK.
-    for (const char* word : {"он", "да", "να", "é", "Aé", "25°"}) {
+    for (const char* word : {"он", "да", "να", "Ян", "רע", "أب", "é", "Aé", "Lê Tú", "25°"}) {
         EXPECT_EQ(GuessEncoding(word), ETextEncoding::kGbk) << word;
     }
     EXPECT_EQ(DecodeText("он"), "芯薪");
@@ -97,7 +147,8 @@ TEST(EncodingRule, AMarkOrADeclarationWins) {
         {{xieWei, "UTF-8"}, "лΰ"},
         {{"\xD0\xBE\xD0\xBD", "gb2312"}, "芯薪"},
         {{"\xD0\xBE\xD0\xBD", "utf-8"}, "он"},
-        // Declarations that the bytes belie, or that name no encoding, tell nothing.
+        // Marks and declarations that the bytes belie, or that name no encoding, tell nothing.
+        {{"\xEF\xBB\xBF" + InGbk("北京"), ""}, "北京"},
         {{InGbk("北京"), "UTF-8"}, "北京"},
         {{xieWei, "NO-SUCH-ENCODING"}, "谢伟"},
         {{xieWei, "UTF-8//IGNORE"}, "谢伟"},
@@ -105,5 +156,11 @@ TEST(EncodingRule, AMarkOrADeclarationWins) {
     };
     for (const auto& [given, expected] : cases) {
         EXPECT_EQ(DecodeText(given.first, given.second), expected) << given.second;
+        EXPECT_EQ(DecodeValidText(given.first, given.second), expected) << given.second;
+    }
+    // Bytes that no encoding reads whole.
+    for (const std::string& broken : {"Caf\xE9 M\xFCnchen"s, "\xEF\xBB\xBF" + InGbk("北京") + "\xFF"}) {
+        EXPECT_FALSE(DecodeValidText(broken, "UTF-8").has_value()) << broken;
+        EXPECT_TRUE(DecodeText(broken, "UTF-8").Str().find("\uFFFD") != std::string::npos) << broken;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Names and words as recorders, name files and other programs bring them, for every reader of undeclared texts.
 
@@ -52,7 +53,8 @@ inline constexpr std::string_view kLongTexts[] = {
     "前门开启报警",
 };
 
-/// European words and names with accents, in Greek and in Cyrillic, hangul words and emoji, which come in UTF-8.
+/// European words and names with accents, in Greek and in Cyrillic, hangul words, words of the scripts of South-East
+/// Asia, the Middle East and India, and emoji of every block, which come in UTF-8.
 inline constexpr std::string_view kUtf8Words =
     "café crème élève garçon façade naïve Noël hôtel forêt théâtre château rôle gâteau déjà très où Montréal "
     "Genève Besançon Orléans Nîmes Angoulême Béziers Périgueux Tür Straße Müller Köln München Düsseldorf "
@@ -81,10 +83,11 @@ inline constexpr std::string_view kUtf8Words =
     "경보 서울 부산 인천 대구 광주 대전 울산 버스 기사 정류장 지하철 김민준 이서연 박지훈 최유진 정류소 출입문 "
     "승객 운전 🚌 🚍 🚇 🚨 🚦 🔥 👍 😀 ⚠ ⚡ 🚌🚌 🚨警报 前门🚪 1号车🚌 "
     "👨‍👩‍👧 "
-    "❤️ ";
+    "❤️ 🆘 🀄 🃏 🅿 🈲 ⌚⏱ ⬇ ⭐ 🟥 ⭐⭐⭐ 🆘求助 "
+    "ชลบุรี มานพ ปิยะ ศิริพร สมชาย ວຽງຈັນ ແກ້ວ ភ្នំពេញ សុភា ရန်ကုန် မောင် محمد محطة طارق יוסף תמר אמית अमित दिल्ली ";
 
-/// Texts of recorders and name files, with blanks.
-inline constexpr std::string_view kEuropeanPhrases[] = {
+/// Texts of recorders and name files, with blanks, which come in UTF-8.
+inline constexpr std::string_view kUtf8Phrases[] = {
     "Tür offen",
     "Tür zu",
     "à la gare",
@@ -98,6 +101,18 @@ inline constexpr std::string_view kEuropeanPhrases[] = {
     "25°C",
     "Дверь открыта",
     "Πόρτα ανοιχτή",
+    "Võ Vy",
+    "Lý Minh An",
+    "Vũ Thu An",
+    "Võ Thanh Trang",
+    "สมชาย ใจดี",
+    "🆘 SOS",
+};
+
+/// Texts longer than the fixed fields of recorders that cut them, when in UTF-8, inside their last character: plates,
+/// names and routes. Each has as many bytes as the field when in GBK, or fewer.
+inline constexpr std::pair<std::string_view, std::size_t> kTextsInFields[] = {
+    {"皖E·5020警", 12}, {"鲁K·5020学", 12}, {"王建国", 8}, {"司马光", 8}, {"Y424路", 6}, {"C826路", 6}, {"K208路", 6},
 };
 
 /// By iconv itself, so that the test leans on none of the conversions that it checks.

@@ -107,7 +107,8 @@ TEST_F(AlarmAnalysis, KeepsTheRecordersTextWholeCharacterByCharacter) {
         {gbk("x" + Repeated("门", 33)), "x" + Repeated("门", 31)},
         {Repeated("门", 33), Repeated("门", 21)},
         {gbk("门") + "\xFF", "门\uFFFD"},  // a broken character keeps the quote that follows it
-        {gbk("门") + "\x81", "门"},        // and a cut one is dropped
+        {gbk("门") + "\x81", "门\uFFFD"},  // as one cut where no limit cut it does
+        {gbk("x" + Repeated("门", 31)) + "\x81", "x" + Repeated("门", 31)},  // and one that the limit cut is dropped
         {Repeated("前", 21) + "\xE9\x97", Repeated("前", 21)},
         {gbk("谢伟"), "谢伟"},       // also Cyrillic and Greek in UTF-8
         {"Tür offen", "Tür offen"},  // also hanzi in GBK
@@ -129,7 +130,14 @@ TEST_F(AlarmAnalysis, KeepsTheRecordersTextWholeCharacterByCharacter) {
     (Repeated("前", 33) + "\xE9").copy(message.data.szText, sizeof message.data.szText);
     EXPECT_EQ(Members(message, {"DvrID", "Info"}),
               Repeated("前", 13) + "|Alarm source: 77 (" + Repeated("前", 33) + ")");
-    for (const auto& [sent, expected] : {std::pair{std::string("café"), "café"}, {gbk("谢伟"), "谢伟"}}) {
+    // Texts that end before the end of their field, which nothing can have cut.
+    const std::pair<std::string, std::string> shortTexts[] = {
+        {"café", "café"},
+        {gbk("谢伟"), "谢伟"},
+        {gbk("门") + "\x81", "门\uFFFD"},
+        {Repeated("前", 21) + "\xE9\x97", Repeated("前", 21) + "\uFFFD"},
+    };
+    for (const auto& [sent, expected] : shortTexts) {
         message = FromVehicle({.nAlarmType = kMdvrSource, .nValue1 = 77});
         sent.copy(message.data.szText, sizeof message.data.szText);
         EXPECT_EQ(Members(message, {"Info"}), CString("Alarm source: 77 (") + expected + ")");

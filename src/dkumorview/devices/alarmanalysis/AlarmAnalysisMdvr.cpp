@@ -29,10 +29,11 @@ CString TextOfCase(const SText (&texts)[Count], int number) {
     return texts[std::min(static_cast<std::size_t>(number), Count - 1)].Get();
 }
 
+/// A text that fills its field, with or without the zero after it, may have been cut there.
 template <std::size_t Size>
 CString FieldText(const char (&field)[Size]) {
     const std::string_view bytes(field, strnlen(field, Size));
-    return DecodeText(bytes);
+    return DecodeText(bytes, {}, bytes.size() + 1 >= Size ? ETextEnd::kFull : ETextEnd::kWhole);
 }
 
 CString FormatNothing(const SMdvrAlarmData&) {

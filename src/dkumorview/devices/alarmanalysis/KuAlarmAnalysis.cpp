@@ -152,7 +152,7 @@ COleDateTime ReadAlarmTime(const CMembers& alarm) {
 }
 
 SAlarmRecord ParseMessage(std::string_view message) {
-    const CMessageStrings strings(message);
+    const CMessageStrings strings(message, kMostNameBytes);
     const std::string& text = strings.GetText();
     Json::Value root;
     if (!Json::Reader().parse(text.data(), text.data() + text.size(), root) || !root.isObject()) {

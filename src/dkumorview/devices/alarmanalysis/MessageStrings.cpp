@@ -25,7 +25,7 @@ std::size_t StringEnd(std::string_view message, std::size_t open, ETextEncoding 
 
 }  // namespace
 
-CMessageStrings::CMessageStrings(std::string_view message) {
+CMessageStrings::CMessageStrings(std::string_view message, std::size_t limit) {
     message.remove_prefix(message.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0);
     // Most messages have nothing to decode.
     if (std::ranges::all_of(message, [](char character) { return static_cast<unsigned char>(character) < 0x80; })) {
@@ -41,9 +41,12 @@ CMessageStrings::CMessageStrings(std::string_view message) {
         const std::size_t utf8End = StringEnd(message, open, ETextEncoding::kUtf8);
         const std::size_t gbkEnd = StringEnd(message, open, ETextEncoding::kGbk);
         const auto contents = [&](std::size_t end) { return message.substr(open + 1, end - open - 1); };
+        const auto guess = [&](std::size_t end) {
+            return GuessEncoding(contents(end), contents(end).size() >= limit ? ETextEnd::kFull : ETextEnd::kWhole);
+        };
         // The readings differ where a backslash ends a GBK character; then the string is GBK if either says so.
-        const bool gbk = GuessEncoding(contents(utf8End)) == ETextEncoding::kGbk ||
-                         (gbkEnd != utf8End && GuessEncoding(contents(gbkEnd)) == ETextEncoding::kGbk);
+        const bool gbk =
+            guess(utf8End) == ETextEncoding::kGbk || (gbkEnd != utf8End && guess(gbkEnd) == ETextEncoding::kGbk);
         const std::size_t end = gbk ? gbkEnd : utf8End;
         if (end == kNone) {
             m_text += message.substr(open);
@@ -52,7 +55,11 @@ CMessageStrings::CMessageStrings(std::string_view message) {
         if (gbk) {
             m_gbkStrings.push_back(m_text.size());
         }
-        m_text += '"' + Decode(contents(end), gbk ? ETextEncoding::kGbk : ETextEncoding::kUtf8).Str() + '"';
+        m_text += '"' +
+                  Decode(contents(end), gbk ? ETextEncoding::kGbk : ETextEncoding::kUtf8,
+                         contents(end).size() >= limit ? ETextEnd::kFull : ETextEnd::kWhole)
+                      .Str() +
+                  '"';
         message.remove_prefix(end + 1);
     }
 }

@@ -8,10 +8,11 @@
 
 /// A recorder's JSON message as UTF-8 that the JSON reader takes, without a byte-order mark. Each string is decoded
 /// on its own bytes (see `GuessEncoding`), so that one field's stray byte garbles no other; a GBK string is read as
-/// GBK pairs its bytes, in which a backslash can end a character. What is no string is left as it was.
+/// GBK pairs its bytes, in which a backslash can end a character. Only a string of at least `limit` bytes reaches the
+/// recorder's length limit, which may have cut its last character. What is no string is left as it was.
 class CMessageStrings {
 public:
-    explicit CMessageStrings(std::string_view message);
+    CMessageStrings(std::string_view message, std::size_t limit);
 
     const std::string& GetText() const { return m_text; }
     /// Whether a string value that the reader took from `GetText` came in GBK.
