@@ -3,6 +3,7 @@
 #include "classlib/File.h"
 #include "dkupublicdata/settings/FIniFile.h"
 #include "dkupublicdata/settings/PlainIniFile.h"
+#include "support/Names.h"
 #include "support/TemporaryFolder.h"
 
 using namespace std::string_literals;
@@ -107,6 +108,38 @@ TEST_F(PlainIniFile, ReadsZeroBytesAndEveryLineEndAsTheOtherIniReaderDoes) {
     CPlainIniFile file = Given("[S]\rA=1");
     ASSERT_TRUE(file.SetData("S", {{"B", "2"}}));
     EXPECT_EQ(Bytes(), "[S]\rA=1\rB=2\r");
+}
+
+TEST_F(PlainIniFile, ReadsEachLineInTheEncodingThatTheFileAgreesOnAsTheOtherReaderDoes) {
+    const std::vector<std::string_view> inUtf8 = {"北京西站", "上海虹桥", "王小明", "Tür offen", "สมชาย", "🆘"};
+    const std::vector<std::string_view> inGbk = {"北京西站", "上海虹桥", "王小明", "A楼", "谢伟", "欧阳建国"};
+    for (const bool gbk : {false, true}) {
+        const auto encode = [&](std::string_view text) { return gbk ? InGbk(text) : std::string(text); };
+        const std::string station = encode("北京西站");
+        // One line of a name file is damaged: a value cut inside its last character, a stray byte, or a line in the
+        // other encoding.
+        const std::pair<std::string, std::string> damages[] = {
+            {station.substr(0, station.size() - 1), "北京西"},
+            {station + "\xFF", "北京西站\uFFFD"},
+            {gbk ? std::string("前门开启") : InGbk("前门开启"), "前门开启"},
+        };
+        for (const auto& [damaged, read] : damages) {
+            std::string contents = "[config]\r\n";
+            const std::vector<std::string_view>& names = gbk ? inGbk : inUtf8;
+            for (std::size_t index = 0; index < names.size(); ++index) {
+                contents += FormatText("%d=", static_cast<int>(index)).Str() + encode(names[index]) + "\r\n";
+            }
+            const CPlainIniFile plain = Given(contents + "damaged=" + damaged + "\r\n");
+            const CFIniFile other(folder.Path("peer.ini"));
+            for (std::size_t index = 0; index < names.size(); ++index) {
+                const CString key = FormatText("%d", static_cast<int>(index));
+                EXPECT_EQ(plain.GetData("config", key, ""), CString(names[index])) << damaged;
+                EXPECT_EQ(other.GetDataString("config", key, ""), CString(names[index])) << damaged;
+            }
+            EXPECT_EQ(plain.GetData("config", "damaged", ""), read);
+            EXPECT_EQ(other.GetDataString("config", "damaged", ""), read);
+        }
+    }
 }
 
 }  // namespace

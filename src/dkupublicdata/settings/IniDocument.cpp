@@ -12,12 +12,6 @@
 
 namespace {
 
-/// A comment in GBK that is no UTF-8, for a file whose other bytes would no longer tell which it is.
-constexpr std::string_view kGbkMark = "; \xB1\xE0\xC2\xEB GBK\n";
-/// A comment in UTF-8 that is no GBK (its last hanzi leaves a byte that the blank does not complete), for a file
-/// whose other bytes would be taken for GBK.
-constexpr std::string_view kUtf8Comment = "; \xE7\xBC\x96\xE7\xA0\x81\xE4\xB8\xBA UTF-8\n";
-
 constexpr std::string_view kEscapeStart = "%{";
 constexpr std::size_t kEscapeLength = 5;
 
@@ -106,20 +100,21 @@ struct CIniDocument::SContents {
 
 CIniDocument::CIniDocument(std::string_view bytes) : m_contents(std::make_unique<SContents>()) {
     SContents& contents = *m_contents;
-    contents.marked = bytes.starts_with(kUtf8Mark);
-    contents.gbk = GuessEncoding(bytes) == ETextEncoding::kGbk;
-    const CString text = DecodeIniText(bytes, contents.gbk ? ETextEncoding::kGbk : ETextEncoding::kUtf8);
-    contents.lossless = !Holds(bytes, '\0') && (!contents.gbk || ToGbk(text) == bytes);
-
-    const CString body = text.Mid(contents.marked ? kUtf8Mark.size() : 0);
-    const std::vector<SIniLine> lines = SplitIniLines(body.Str());
-    const auto malformed =
-        std::ranges::find_if(lines, [](const SIniLine& line) { return !IsIniLine(CString(line.text)); });
-    contents.malformedLine = malformed == lines.end() ? 0 : static_cast<int>(malformed - lines.begin()) + 1;
+    const SIniText file = ReadIniText(bytes);
+    contents.marked = file.marked;
+    contents.gbk = file.encoding == ETextEncoding::kGbk;
+    std::string text;
+    for (const SIniLine& line : file.lines) {
+        text += line.text.Str();
+        text += line.end;
+        contents.lossless &= line.exact;
+    }
+    const auto malformed = std::ranges::find_if(file.lines, [](const SIniLine& line) { return !IsIniLine(line.text); });
+    contents.malformedLine = malformed == file.lines.end() ? 0 : static_cast<int>(malformed - file.lines.begin()) + 1;
 
     contents.ini.SetQuotes(true);
     contents.ini.SetSpaces(false);
-    if (contents.ini.LoadData(text.Str()) < 0) {
+    if (contents.ini.LoadData(text) < 0) {
         contents.lossless = false;
     }
     contents.KeepInnerQuotes();
@@ -188,12 +183,15 @@ std::optional<std::string> CIniDocument::ToBytes() const {
     if (!m_contents->lossless || m_contents->ini.Save(text, m_contents->marked) < 0) {
         return std::nullopt;
     }
+    const auto readsAs = [](std::string_view bytes, ETextEncoding encoding) {
+        return ReadIniText(bytes).encoding == encoding;
+    };
     if (!m_contents->gbk) {
-        return GuessEncoding(text) == ETextEncoding::kUtf8 ? text : text + std::string(kUtf8Comment);
+        return readsAs(text, ETextEncoding::kUtf8) ? text : text + std::string(kUtf8Comment) + "\n";
     }
     std::optional<std::string> bytes = ToGbk(text);
-    if (bytes && IsUtf8(*bytes)) {
-        *bytes += kGbkMark;
+    if (bytes && !readsAs(*bytes, ETextEncoding::kGbk)) {
+        *bytes += std::string(kGbkComment) + "\n";
     }
     return bytes;
 }

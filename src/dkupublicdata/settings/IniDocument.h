@@ -6,9 +6,9 @@
 
 #include "classlib/CString.h"
 
-/// The contents of an INI file in UTF-8 or GBK, as `GuessEncoding` tells, read as `SplitIniLines` and `DecodeIniText`
-/// do. Sections and keys keep their order and are compared without regard to case. Any text comes back as it was set: a
-/// byte that would upset the syntax is written as in "%{0A}".
+/// The contents of an INI file in UTF-8 or GBK, read as `ReadIniText` reads it. Sections and keys keep their order and
+/// are compared without regard to case. Any text comes back as it was set: a byte that would upset the syntax is
+/// written as in "%{0A}".
 class CIniDocument {
 public:
     explicit CIniDocument(std::string_view bytes = {});

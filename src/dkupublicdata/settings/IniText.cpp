@@ -1,9 +1,17 @@
 #include "dkupublicdata/settings/IniText.h"
 
+#include <algorithm>
 #include <string>
 
-std::vector<SIniLine> SplitIniLines(std::string_view bytes) {
-    std::vector<SIniLine> lines;
+namespace {
+
+struct SRawLine {
+    std::string_view bytes;
+    std::string_view end;
+};
+
+std::vector<SRawLine> SplitLines(std::string_view bytes) {
+    std::vector<SRawLine> lines;
     while (!bytes.empty()) {
         const std::size_t length = std::min(bytes.find_first_of("\r\n"), bytes.size());
         const std::size_t endLength = bytes.substr(length).starts_with("\r\n") ? 2 : length < bytes.size() ? 1 : 0;
@@ -13,10 +21,35 @@ std::vector<SIniLine> SplitIniLines(std::string_view bytes) {
     return lines;
 }
 
-CString DecodeIniText(std::string_view bytes, ETextEncoding encoding) {
-    std::string text = Decode(bytes, encoding).Str();
-    for (std::size_t zero = text.find('\0'); zero != std::string::npos; zero = text.find('\0', zero)) {
-        text.replace(zero, 1, "\uFFFD");
+ETextEncoding FileEncoding(bool marked, const std::vector<SRawLine>& lines) {
+    std::vector<std::string_view> texts;
+    for (const SRawLine& line : lines) {
+        if (line.bytes == kGbkComment || line.bytes == kUtf8Comment) {
+            return line.bytes == kGbkComment ? ETextEncoding::kGbk : ETextEncoding::kUtf8;
+        }
+        texts.push_back(line.bytes);
+    }
+    return marked ? ETextEncoding::kUtf8 : GuessCommonEncoding(texts, ETextEnd::kFull);
+}
+
+}  // namespace
+
+SIniText ReadIniText(std::string_view bytes) {
+    SIniText text;
+    text.marked = bytes.starts_with(kUtf8Mark);
+    const std::vector<SRawLine> lines = SplitLines(bytes.substr(text.marked ? kUtf8Mark.size() : 0));
+    text.encoding = FileEncoding(text.marked, lines);
+    for (const auto& [line, end] : lines) {
+        const ETextEncoding encoding =
+            IsValid(line, text.encoding) ? text.encoding : GuessEncoding(line, ETextEnd::kFull);
+        std::string decoded = Decode(line, encoding, ETextEnd::kFull).Str();
+        // GB18030 has characters that GBK, in which the file is written again, lacks.
+        const bool exact = line.find('\0') == std::string_view::npos && IsValid(line, encoding) &&
+                           (encoding == ETextEncoding::kUtf8 || ToGbk(decoded) == line);
+        for (std::size_t zero = decoded.find('\0'); zero != std::string::npos; zero = decoded.find('\0', zero)) {
+            decoded.replace(zero, 1, "\uFFFD");
+        }
+        text.lines.push_back({line, end, std::move(decoded), exact});
     }
     return text;
 }

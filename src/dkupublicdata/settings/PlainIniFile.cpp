@@ -56,11 +56,12 @@ struct SLine {
 
 /// The file's lines, with what is needed to change one and leave the others as they were.
 struct SLines {
-    explicit SLines(std::string_view bytes) : mark(bytes.starts_with(kUtf8Mark) ? kUtf8Mark : "") {
-        gbk = GuessEncoding(bytes) == ETextEncoding::kGbk;
-        for (const auto& [line, end] : SplitIniLines(bytes.substr(mark.size()))) {
-            lines.push_back({std::string(line), DecodeIniText(line, gbk ? ETextEncoding::kGbk : ETextEncoding::kUtf8),
-                             std::string(end)});
+    explicit SLines(std::string_view bytes) {
+        const SIniText file = ReadIniText(bytes);
+        mark = file.marked ? kUtf8Mark : "";
+        gbk = file.encoding == ETextEncoding::kGbk;
+        for (const SIniLine& line : file.lines) {
+            lines.push_back({std::string(line.bytes), line.text, std::string(line.end)});
         }
     }
 
@@ -71,7 +72,7 @@ struct SLines {
     /// Whether the bytes are read again in the encoding that they were written in. A file of UTF-8 that gains only
     /// something as short as a lone accented letter would be taken for GBK, which such a file cannot hold either.
     bool ReadsBackAsWritten(std::string_view bytes) const {
-        return (GuessEncoding(bytes) == ETextEncoding::kGbk) == gbk;
+        return (ReadIniText(bytes).encoding == ETextEncoding::kGbk) == gbk;
     }
 
     std::string ToBytes() const {

@@ -15,8 +15,8 @@ bool NeedsQuotes(const CString& value);
 /// An INI file that other components of the client read and write too, kept in the form that any INI reader takes:
 /// "key=value" with the value as it stands. Only a value with a blank at either end, or in quotes, is put in double
 /// quotes, which such readers take off again. A write changes or adds the lines of its entries and leaves every other
-/// byte as it was. The file is in UTF-8 or in GBK, as `GuessEncoding` tells, and a value that would make it read as the
-/// other is refused. Lines and texts are read as `SplitIniLines` and `DecodeIniText` do, as `CFIniFile` reads them.
+/// byte as it was. The file is in UTF-8 or in GBK, as `ReadIniText` tells, and a value that would make it read as the
+/// other is refused. Lines and texts are read as `ReadIniText` reads them, as `CFIniFile` does.
 /// Objects may be used on any thread.
 class CPlainIniFile {
 public:
