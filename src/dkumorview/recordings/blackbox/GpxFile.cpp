@@ -99,9 +99,16 @@ bool HasPosition(const BlackBoxItem& record) {
            std::abs(record.longitude) <= kMostLongitude;
 }
 
-/// 0, as for a missing attribute, when the text is no number of degrees up to `most` either way.
+/// 0, as for a missing attribute, when the text is not a number of degrees up to `most` either way, with nothing but
+/// blanks around it.
 double ReadDegrees(const char* text, double most) {
-    const double degrees = LeadingDouble(text);
+    std::string_view digits = text ? text : "";
+    constexpr std::string_view kBlanks = " \t\n";
+    digits.remove_prefix(std::min(digits.find_first_not_of(kBlanks), digits.size()));
+    digits.remove_suffix(digits.size() - std::min(digits.find_last_not_of(kBlanks) + 1, digits.size()));
+    // XML Schema writes a positive number with a plus sign if it likes.
+    digits.remove_prefix(digits.starts_with('+') && !digits.starts_with("+-") ? 1 : 0);
+    const double degrees = ParseDouble(CString(digits)).value_or(0);
     return std::isfinite(degrees) && std::abs(degrees) <= most ? degrees : 0;
 }
 
@@ -116,9 +123,48 @@ void AddPoint(TiXmlNode& segment, const BlackBoxItem& record) {
     }
 }
 
-const char* GetChildText(const TiXmlElement& parent, const char* name) {
-    const TiXmlElement* child = parent.FirstChildElement(name);
-    return child ? child->GetText() : nullptr;
+constexpr std::string_view kGpxNamespaces[] = {"http://www.topografix.com/GPX/1/1",
+                                               "http://www.topografix.com/GPX/1/0"};
+
+/// Whether the element is the GPX element of that name: its prefix, if any, or else the default namespace where it
+/// stands names GPX. Files that declare no namespace at all are read as GPX too.
+bool IsGpx(const TiXmlElement& element, std::string_view name) {
+    const std::string_view qualified = element.Value();
+    const std::size_t colon = qualified.find(':');
+    if (qualified.substr(colon == std::string_view::npos ? 0 : colon + 1) != name) {
+        return false;
+    }
+    const std::string declaration =
+        colon == std::string_view::npos ? "xmlns" : "xmlns:" + std::string(qualified.substr(0, colon));
+    for (const TiXmlNode* scope = &element; scope && scope->ToElement(); scope = scope->Parent()) {
+        if (const char* space = scope->ToElement()->Attribute(declaration.c_str())) {
+            return *space == '\0' ? colon == std::string_view::npos : std::ranges::count(kGpxNamespaces, space) > 0;
+        }
+    }
+    return colon == std::string_view::npos;
+}
+
+/// The first child of the parent, or the next sibling of the element, that is the GPX element of that name.
+const TiXmlElement* NextGpx(const TiXmlElement* element, std::string_view name) {
+    while (element && !IsGpx(*element, name)) {
+        element = element->NextSiblingElement();
+    }
+    return element;
+}
+
+const TiXmlElement* FirstGpxChild(const TiXmlNode* parent, std::string_view name) {
+    return parent ? NextGpx(parent->FirstChildElement(), name) : nullptr;
+}
+
+/// Its text and CDATA sections one after the other; nothing when it has none.
+std::optional<std::string> TextOf(const TiXmlElement* element) {
+    std::optional<std::string> text;
+    for (const TiXmlNode* child = element ? element->FirstChild() : nullptr; child; child = child->NextSibling()) {
+        if (child->ToText()) {
+            text = text.value_or("") + child->Value();
+        }
+    }
+    return text;
 }
 
 /// By default the library squeezes the blanks of every text it reads, which would change a track's name. The setting
@@ -174,21 +220,23 @@ bool GpxFile::Load(CString& name, std::vector<GpxTrackPoint>* points) const {
     KeepBlanks();
     TiXmlDocument document;
     document.Parse(text->c_str(), nullptr, TIXML_ENCODING_UTF8);
-    const TiXmlHandle root = TiXmlHandle(&document).FirstChildElement("gpx");
-    if (document.Error() || !root.ToElement()) {
+    const TiXmlElement* root = FirstGpxChild(&document, "gpx");
+    if (document.Error() || !root) {
         return false;
     }
 
-    const TiXmlHandle track = root.FirstChildElement("trk");
-    if (const char* trackName = track.ToElement() ? GetChildText(*track.ToElement(), "name") : nullptr) {
-        name = trackName;
+    const TiXmlElement* track = FirstGpxChild(root, "trk");
+    if (const std::optional<std::string> trackName = TextOf(FirstGpxChild(track, "name"))) {
+        name = *trackName;
     }
-    for (const TiXmlElement* element = track.FirstChildElement("trkseg").FirstChildElement("trkpt").ToElement();
-         element; element = element->NextSiblingElement("trkpt")) {
+    for (const TiXmlElement* element = FirstGpxChild(FirstGpxChild(track, "trkseg"), "trkpt"); element;
+         element = NextGpx(element->NextSiblingElement(), "trkpt")) {
         GpxTrackPoint& point = points->emplace_back();
         point.latitude = ReadDegrees(element->Attribute("lat"), kMostLatitude);
         point.longitude = ReadDegrees(element->Attribute("lon"), kMostLongitude);
-        ParseTime(GetChildText(*element, "time"), point.time);
+        if (const std::optional<std::string> time = TextOf(FirstGpxChild(element, "time"))) {
+            ParseTime(*time, point.time);
+        }
     }
     return true;
 }

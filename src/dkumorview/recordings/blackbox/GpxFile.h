@@ -20,9 +20,10 @@ public:
     /// Writes a point for each record that has a fix on the globe; times are written as they stand. A name that is
     /// not UTF-8 is read as GBK, and what XML cannot hold is left out of it. On failure an existing file is as before.
     [[nodiscard]] bool Save(const CString& name, const std::vector<BlackBoxItem>* records) const;
-    /// Appends the first segment of the first track and gives the track's name, if it has one. A latitude or longitude
-    /// that is no number on the globe reads as a missing one. False, with neither touched, when the file is missing or
-    /// malformed.
+    /// Appends the first segment of the first track and gives the track's name, if it has one: all its text and CDATA
+    /// sections. The elements of GPX 1.1 or 1.0, or of no namespace, are known by their namespace, whatever their
+    /// prefix. A latitude or longitude that is anything but a number on the globe with blanks around it reads as a
+    /// missing one. False, with neither touched, when the file is missing or malformed.
     [[nodiscard]] bool Load(CString& name, std::vector<GpxTrackPoint>* points) const;
 
     /// The text between separator number `index` and the next; false when there are fewer.

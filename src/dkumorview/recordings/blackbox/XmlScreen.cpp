@@ -33,14 +33,22 @@ std::size_t TagLength(std::string_view text) {
     return kNone;
 }
 
+/// The entities that XML predefines, the only ones that the library knows.
+constexpr std::string_view kEntities[] = {"amp;", "lt;", "gt;", "quot;", "apos;"};
+
+/// Whether each "&" begins a reference to one of those or to a character, which ends in ";".
 bool HasSoundReferences(std::string_view text) {
-    for (std::size_t position = text.find("&#"); position != kNone; position = text.find("&#", position + 1)) {
+    for (std::size_t position = text.find('&'); position != kNone; position = text.find('&', position + 1)) {
+        const std::string_view reference = text.substr(position + 1);
+        if (std::ranges::any_of(kEntities, [&](std::string_view entity) { return reference.starts_with(entity); })) {
+            continue;
+        }
         const std::size_t end = text.find_first_not_of("x0123456789abcdefABCDEF", position + 2);
-        if (end == kNone || text[end] != ';') {
+        if (!reference.starts_with('#') || end == kNone || text[end] != ';') {
             return false;
         }
     }
-    return !text.ends_with('&');
+    return true;
 }
 
 enum class EPiece { kText, kVerbatim, kOpen, kClose, kEmpty, kIgnored };
@@ -134,16 +142,30 @@ void AppendWithXmlReferences(std::string& screened, std::string_view piece) {
     screened += piece;
 }
 
+/// As XML reads line ends before anything else: a carriage return, alone or before a line feed, is a line feed.
+std::string WithLineFeeds(std::string_view text) {
+    std::string normalised;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r') {
+            normalised += text[at];
+        } else if (at + 1 == text.size() || text[at + 1] != '\n') {
+            normalised += '\n';
+        }
+    }
+    return normalised;
+}
+
 }  // namespace
 
 std::optional<std::string> ScreenXml(std::string_view bytes) {
-    const CString document = DecodeText(bytes, DeclaredEncoding(bytes));
-    if (document.Str().find('\0') != kNone) {
+    const std::optional<CString> decoded = DecodeValidText(bytes, DeclaredEncoding(bytes));
+    if (!decoded || decoded->Str().find('\0') != kNone) {
         return std::nullopt;
     }
+    const std::string document = WithLineFeeds(decoded->Str());
     std::string screened;
     int depth = 0;
-    for (std::string_view rest = document.Str(); !rest.empty();) {
+    for (std::string_view rest = document; !rest.empty();) {
         const auto [kind, length] = ReadPiece(rest);
         const std::string_view piece = rest.substr(0, length);
         depth += (kind == EPiece::kOpen) - (kind == EPiece::kClose);

@@ -9,10 +9,12 @@
 #include "dkumorview/recordings/blackbox/XmlScreen.h"
 #include "support/Fakes.h"
 #include "support/GermanLocale.h"
+#include "support/Names.h"
 #include "support/OtherReaders.h"
 #include "support/TemporaryFolder.h"
 
 using testing::HasSubstr;
+using namespace std::string_literals;
 
 class Gpx : public testing::Test {
 protected:
@@ -106,6 +108,10 @@ TEST_F(Gpx, ReadsAFileInTheEncodingThatItDeclares) {
         {"<?xml version=\"1.0\"?><gpx><trk><name>\xD0\xBB\xCE\xB0</name></trk></gpx>", "谢伟"},
         {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><gpx><trk><name>\xD0\xBB\xCE\xB0</name></trk></gpx>", "лΰ"},
         {"<?xml version=\"1.0\"?><gpx><trk><name>T\xC3\xBCr</name></trk></gpx>", "Tür"},
+        // A mark or a declaration that the bytes belie is guessed past, as with no declaration.
+        {"\xEF\xBB\xBF<gpx><trk><name>" + InGbk("北京西站") + "</name></trk></gpx>", "北京西站"},
+        {"<?xml version='1.0' encoding='UTF-8'?><gpx><trk><name>" + InGbk("北京西站") + "</name></trk></gpx>",
+         "北京西站"},
     };
     for (const auto& [contents, expected] : cases) {
         EXPECT_TRUE(Load(contents));
@@ -127,18 +133,67 @@ TEST_F(Gpx, ReadsWhatIsNoCoordinateOrCharacterAsMissingOrReplaced) {
     ASSERT_TRUE(
         Load("<gpx><trk><name>a&#1;b&#xFFFE;c&#xD800;d&#x110000;e&#99999999999;&#x41;&#66;</name><trkseg>"
              "<trkpt lat='NaN' lon='inf'/><trkpt lat='1e308' lon='-inf'/><trkpt lat='91' lon='181'/>"
-             "<trkpt lat='-90' lon='-180'/><trkpt lat='&#1;' lon='180'/></trkseg></trk></gpx>"));
+             "<trkpt lat='-90' lon='-180'/><trkpt lat='&#1;' lon='180'/>"
+             "<trkpt lat='45.5abc' lon='45,5'/><trkpt lat='45.5 46' lon='1_0'/><trkpt lat=' 45.5&#10;' lon='+1'/>"
+             "</trkseg></trk></gpx>"));
     EXPECT_EQ(name, "a\uFFFDb\uFFFDc\uFFFDd\uFFFDe\uFFFDAB");
     std::vector<std::pair<double, double>> coordinates;
     for (const GpxTrackPoint& point : points) {
         coordinates.emplace_back(point.latitude, point.longitude);
     }
-    EXPECT_EQ(coordinates, (std::vector<std::pair<double, double>>{{0, 0}, {0, 0}, {0, 0}, {-90, -180}, {0, 180}}));
+    EXPECT_EQ(coordinates, (std::vector<std::pair<double, double>>{
+                               {0, 0}, {0, 0}, {0, 0}, {-90, -180}, {0, 180}, {0, 0}, {0, 0}, {45.5, 1}}));
+}
+
+TEST_F(Gpx, ReadsTheTextOfANameInAllItsPartsAndWithTheLineEndsOfXml) {
+    const std::pair<std::string, CString> cases[] = {
+        {"<gpx><trk><name>北京<![CDATA[&]]>上海</name></trk></gpx>", "北京&上海"},
+        {"<?xml version='1.0' encoding='GBK'?><gpx><trk><name>" + InGbk("北京") + "<![CDATA[<&>]]>" + InGbk("上海") +
+             "</name></trk></gpx>",
+         "北京<&>上海"},
+        {"<gpx><trk><name>a<![CDATA[]]>b<!-- c -->c<![CDATA[d]]></name></trk></gpx>", "abcd"},
+        {"<gpx><trk><name>a\rb\r\nc<![CDATA[\r\n]]>d&#13;&#10;</name></trk></gpx>", "a\nb\nc\nd\r\n"},
+    };
+    for (const auto& [contents, expected] : cases) {
+        EXPECT_TRUE(Load(contents)) << contents;
+        EXPECT_EQ(name, expected) << contents;
+    }
+}
+
+TEST_F(Gpx, KnowsTheElementsOfGpxByTheirNamespaceWhateverTheirPrefix) {
+    const std::string track = "<trk><name>A</name><trkseg><trkpt lat='1' lon='2'/></trkseg></trk>";
+    const std::string prefixed = "<g:trk><g:name>A</g:name><g:trkseg><g:trkpt lat='1' lon='2'/></g:trkseg></g:trk>";
+    const std::string other = "<o:trk><o:name>B</o:name><o:trkseg><o:trkpt lat='3' lon='4'/></o:trkseg></o:trk>";
+    const std::string gpx = "http://www.topografix.com/GPX/1/1";
+    const std::string contents[] = {
+        "<g:gpx xmlns:g='" + gpx + "'>" + prefixed + "</g:gpx>",
+        "<gpx xmlns='" + gpx + "' xmlns:g='" + gpx + "'>" + prefixed + "</gpx>",
+        "<gpx xmlns='http://www.topografix.com/GPX/1/0'>" + track + "</gpx>",
+        // Elements of other namespaces are not those of GPX, even where they have the same names.
+        "<gpx xmlns='" + gpx + "' xmlns:o='http://example.com/other'>" + other + track + "</gpx>",
+        "<g:gpx xmlns:g='" + gpx + "' xmlns='http://example.com/other'>" + track + prefixed + "</g:gpx>",
+    };
+    for (const std::string& text : contents) {
+        points.clear();
+        name = "before";
+        EXPECT_TRUE(Load(text)) << text;
+        EXPECT_EQ(name, "A") << text;
+        ASSERT_EQ(points.size(), 1U) << text;
+        EXPECT_TRUE(points[0].latitude == 1 && points[0].longitude == 2) << text;
+    }
+    EXPECT_FALSE(Load("<gpx xmlns='http://example.com/other'>" + track + "</gpx>"));
+    EXPECT_FALSE(Load("<o:gpx xmlns:o='http://example.com/other'>" + track + "</o:gpx>"));
 }
 
 TEST_F(Gpx, RefusesMissingMalformedAndDeeplyNestedFiles) {
     EXPECT_FALSE(file.Load(name, &points));
-    for (const char* text : {"", "words", "<other/>", "<gpx><trk><name>cut</name>", "<gpx><trk></a></gpx>"}) {
+    for (const std::string& text :
+         {""s, "words"s, "<other/>"s, "<gpx><trk><name>cut</name>"s, "<gpx><trk></a></gpx>"s,
+          // An entity that XML does not define, and bytes that no encoding reads whole.
+          "<gpx><trk><name>a&nbsp;b</name></trk></gpx>"s, "<gpx><trk><name>a & b</name></trk></gpx>"s,
+          "<gpx><trk><name a='&x;'/></trk></gpx>"s,
+          "<?xml version='1.0' encoding='UTF-8'?><gpx><trk><name>Caf\xE9</name></trk></gpx>"s,
+          "<gpx><trk><name>" + InGbk("北京") + "\xFF</name></trk></gpx>"}) {
         EXPECT_FALSE(Load(text)) << text;
     }
     // Each opens a level; all but the first also seem to close it.
