@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -134,13 +135,48 @@ std::string EncodingName(std::string_view declared) {
     return name;
 }
 
-/// The characters, each with its code in GB18030 where that has two bytes.
+/// Converts characters from UTF-32 one at a time, each thread with a converter of its own.
+class CCharacterConverter {
+public:
+    explicit CCharacterConverter(const char* to) : m_converter(iconv_open(to, "UTF-32LE")) {}
+    ~CCharacterConverter() {
+        if (m_converter != reinterpret_cast<iconv_t>(-1)) {
+            iconv_close(m_converter);
+        }
+    }
+    CCharacterConverter(const CCharacterConverter&) = delete;
+    CCharacterConverter& operator=(const CCharacterConverter&) = delete;
+
+    /// Its two bytes in that encoding; 0 when it has none or another length.
+    std::uint16_t TwoBytes(char32_t code) {
+        std::array<char, 4> input = {static_cast<char>(code), static_cast<char>(code >> 8),
+                                     static_cast<char>(code >> 16), static_cast<char>(code >> 24)};
+        std::array<char, 8> output{};
+        char* in = input.data();
+        char* out = output.data();
+        std::size_t inLeft = input.size();
+        std::size_t outLeft = output.size();
+        const bool converted = m_converter != reinterpret_cast<iconv_t>(-1) &&
+                               iconv(m_converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(output[at]); };
+        return converted && output.size() - outLeft == 2 ? static_cast<std::uint16_t>(byte(0) << 8 | byte(1)) : 0;
+    }
+
+private:
+    iconv_t m_converter;
+};
+
+constexpr char32_t kFirstUnifiedHan = 0x4E00;
+constexpr char32_t kLastUnifiedHan = 0x9FFF;
+
+/// The characters, each with its code in GB18030 where that has two bytes, and a hanzi with its codes in Big5 and
+/// EUC-JP.
 TextReading Pair(std::string_view utf32, std::string_view gb18030) {
     TextReading reading;
     std::size_t at = 0;
     for (std::size_t next = 0; next + 4 <= utf32.size(); next += 4) {
         const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(utf32[next + index]); };
-        SReadCharacter character = {byte(0) | byte(1) << 8 | byte(2) << 16 | char32_t{byte(3)} << 24, 0};
+        SReadCharacter character = {byte(0) | byte(1) << 8 | byte(2) << 16 | char32_t{byte(3)} << 24};
         const auto lead = static_cast<unsigned char>(at < gb18030.size() ? gb18030[at] : 0);
         const auto trail = static_cast<unsigned char>(at + 1 < gb18030.size() ? gb18030[at + 1] : 0);
         const bool fourBytes = trail >= '0' && trail <= '9';
@@ -148,6 +184,12 @@ TextReading Pair(std::string_view utf32, std::string_view gb18030) {
             character.gbCode = static_cast<std::uint16_t>(lead << 8 | trail);
         }
         at += lead < 0x80 ? 1 : fourBytes ? 4 : 2;
+        if (character.code >= kFirstUnifiedHan && character.code <= kLastUnifiedHan) {
+            thread_local CCharacterConverter big5("BIG5");
+            thread_local CCharacterConverter eucJp("EUC-JP");
+            character.big5Code = big5.TwoBytes(character.code);
+            character.eucJpCode = eucJp.TwoBytes(character.code);
+        }
         reading.push_back(character);
     }
     return reading;

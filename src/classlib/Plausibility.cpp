@@ -144,14 +144,18 @@ SBlock BlockOf(char32_t code) {
     return {code, code, kUnwritten, EScript::kOther};
 }
 
-/// By the two levels of GB2312, the first of which has the common hanzi.
-int HanCost(std::uint16_t gbCode) {
-    const int row = gbCode >> 8;
-    const bool inGb2312 = (gbCode & 0xFF) >= 0xA1;
+/// By the two levels of GB2312, the first of which has the common hanzi of simplified Chinese. Those of traditional
+/// Chinese and Japanese, the first levels of Big5 and of JIS X 0208, are a little less common here.
+int HanCost(const SReadCharacter& hanzi) {
+    const int row = hanzi.gbCode >> 8;
+    const bool inGb2312 = (hanzi.gbCode & 0xFF) >= 0xA1;
     if (inGb2312 && row >= 0xB0 && row <= 0xD7) {
         return kCommon;
     }
-    return inGb2312 && row >= 0xD8 && row <= 0xF7 ? kLess : kRareHan;
+    const bool inLevelTwo = inGb2312 && row >= 0xD8 && row <= 0xF7;
+    const bool commonInBig5 = hanzi.big5Code >= 0xA440 && hanzi.big5Code <= 0xC67E;
+    const bool commonInJis = hanzi.eucJpCode >= 0xB0A1 && hanzi.eucJpCode <= 0xCFD3;
+    return inLevelTwo || commonInBig5 || commonInJis ? kLess : kRareHan;
 }
 
 bool IsAsciiUpper(char32_t code) {
@@ -314,9 +318,10 @@ int Implausibility(std::span<const SReadCharacter> text, EReadingEnd end) {
     bool blanksOnly = false;
     char32_t previous = ' ';
     EScript previousScript = EScript::kNone;
-    for (const auto [code, gbCode] : text) {
+    for (const SReadCharacter& character : text) {
+        const char32_t code = character.code;
         const SBlock block = BlockOf(code);
-        int cost = block.first == kFirstUnifiedHan ? HanCost(gbCode) : block.cost;
+        int cost = block.first == kFirstUnifiedHan ? HanCost(character) : block.cost;
         const EScript script = code < 0x80 && CaseOf(code) != ECase::kNone ? EScript::kLatin : block.script;
         const bool isLatin1Sign = script == EScript::kNone && code >= kFirstSign && code <= kLastLatin1;
         const bool isMark = script == EScript::kMark || IsMarkOfScript(code);
@@ -334,7 +339,7 @@ int Implausibility(std::span<const SReadCharacter> text, EReadingEnd end) {
             if (previousScript == EScript::kNone) {
                 words.emplace_back(letters.size(), blanksOnly);
             }
-            letters.push_back({code, gbCode, script});
+            letters.push_back({code, character.gbCode, script});
         }
         previous = code;
         previousScript = isMark && script == EScript::kMark ? previousScript : script;

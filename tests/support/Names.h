@@ -9,7 +9,8 @@
 
 // Names and words as recorders, name files and other programs bring them, for every reader of undeclared texts.
 
-/// Chinese personal names, station names and vehicle types of one to four characters, which come in GBK and in UTF-8.
+/// Chinese personal names, station names and vehicle types of one to four characters, in simplified and traditional
+/// hanzi, and Japanese names, which come in GBK and in UTF-8.
 inline constexpr std::string_view kChineseNames =
     "王 李 张 刘 陈 杨 黄 赵 吴 周 徐 孙 马 朱 胡 郭 何 高 林 罗 郑 梁 谢 宋 唐 许 韩 冯 邓 曹 彭 曾 肖 田 董 "
     "袁 潘 于 蒋 蔡 余 杜 叶 程 苏 魏 吕 丁 任 沈 姚 卢 姜 崔 钟 谭 陆 汪 范 金 石 廖 贾 夏 韦 付 方 白 邹 孟 "
@@ -41,7 +42,8 @@ inline constexpr std::string_view kChineseNames =
     "客车 货车 校车 救护车 消防车 警车 出租车 有轨电车 地铁 轻轨 城轨 双层巴士 铰接客车 电动车 无轨电车 机车 "
     "车厢 拖车 调车机 工程车 轨道车 客运 货运 小型车 微型车 面包车 卡车 挂车 半挂车 轿车 "
     "A楼 B楼 C座 D区 K路 Z字 A卢 B芦 M陆 A猫 E茅 V梅 N莫 S女 A欧 1A路 2B路 3C站 8D楼 1楼 2楼 25度 GPS定位 GPS路 "
-    "GPS陆 GPS模 ATM机 LED屏 USB口 IC卡 K3路 T3航站楼 A1站 B2出口 10路 3号线 4号门 E5栋 ";
+    "GPS陆 GPS模 ATM机 LED屏 USB口 IC卡 K3路 T3航站楼 A1站 B2出口 10路 3号线 4号门 E5栋 "
+    "陸鵬 許剛 張蘭 楊濤 張曉 蔣濤 劉德華 渡辺 東京駅 渋谷 山田花子 ";
 
 /// Texts whose cut in their last character tells the encoding: long ones, as recorders fill their fields.
 inline constexpr std::string_view kLongTexts[] = {
@@ -112,7 +114,8 @@ inline constexpr std::string_view kUtf8Phrases[] = {
 /// Texts longer than the fixed fields of recorders that cut them, when in UTF-8, inside their last character: plates,
 /// names and routes. Each has as many bytes as the field when in GBK, or fewer.
 inline constexpr std::pair<std::string_view, std::size_t> kTextsInFields[] = {
-    {"皖E·5020警", 12}, {"鲁K·5020学", 12}, {"王建国", 8}, {"司马光", 8}, {"Y424路", 6}, {"C826路", 6}, {"K208路", 6},
+    {"皖E·5020警", 12}, {"鲁K·5020学", 12}, {"王建国", 8}, {"司马光", 8}, {"張曉明", 8},
+    {"渡辺健太", 8},    {"Y424路", 6},      {"C826路", 6}, {"K208路", 6},
 };
 
 /// By iconv itself, so that the test leans on none of the conversions that it checks.
