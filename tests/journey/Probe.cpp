@@ -34,11 +34,16 @@ QString Describe(const QWidget& widget, const QString& name, QString text, const
     return fields.join('\t') + '\n';
 }
 
-QString DescribeRows(const QTreeView& view) {
+/// The rows in sight of a list or tree.
+QString DescribeRows(const QAbstractItemView& view) {
+    const auto* tree = qobject_cast<const QTreeView*>(&view);
+    const auto next = [&](const QModelIndex& row) {
+        return tree ? tree->indexBelow(row) : row.siblingAtRow(row.row() + 1);
+    };
     QString lines;
     const QRect shown = view.viewport()->rect();
     for (QModelIndex row = view.indexAt({0, 0}); row.isValid() && view.visualRect(row).intersects(shown);
-         row = view.indexBelow(row)) {
+         row = next(row)) {
         lines += Describe(*view.viewport(), view.objectName(), row.data().toString(), view.visualRect(row) & shown);
     }
     return lines;
@@ -62,7 +67,7 @@ QString Describe(const QWidget& widget) {
     } else if (!widget.objectName().isEmpty()) {
         lines += Describe(widget, widget.objectName(), widget.property("text").toString(), widget.rect());
     }
-    if (const auto* view = qobject_cast<const QTreeView*>(&widget)) {
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(&widget)) {
         lines += DescribeRows(*view);
     } else if (const auto* bar = qobject_cast<const QMenuBar*>(&widget)) {
         lines += DescribeItems(*bar);

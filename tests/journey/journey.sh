@@ -168,7 +168,7 @@ is_absent MainWindow Tree "^Bus 777" || fail "the removed recorder came back"
 request_close
 expect_exit 0
 
-echo "Give admin a password, add an operator who may not play back, and switch to miles"
+echo "Give admin a password, add an operator who may log in and quit but not play back, and switch to miles"
 start_client "$program" --sample
 log_in ""
 choose Settings Configuration
@@ -185,6 +185,8 @@ see_in_front CKuDlgPermissionsConfig "Add user"
 type_into CKuDlgPermissionsConfig User ann
 type_into CKuDlgPermissionsConfig Key "ann 1"
 type_into CKuDlgPermissionsConfig NewKey "ann 1"
+click CKuDlgPermissionsConfig CheckList "^Log in to the client\$"
+click CKuDlgPermissionsConfig CheckList "^Quit the client\$"
 click CKuDlgPermissionsConfig Ok
 see "" User "^ann\$"
 click "" Tab "^System\$"
