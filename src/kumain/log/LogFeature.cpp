@@ -39,6 +39,7 @@ public:
 
 private:
     void AddLog(const CString& operation, const SDataDeviceInfo* device, const CString& text, int channel) override {
+        // Before the window is made nobody has logged in, so there is no log of theirs.
         if (!m_table) {
             return;
         }

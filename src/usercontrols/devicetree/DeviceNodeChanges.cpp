@@ -88,7 +88,7 @@ void CDeviceNodes::Follow(EKuDataType type, const CString& key, CDeviceNodesWatc
     const CString recordKey = type == kDataChannel ? DeviceKeyOfChannel(key) : key;
     // A group that held the record without a node counted it, so it gets its nodes now, which leave the record out.
     if (const SDataBaseInfo* record = StoredRecord(kind, recordKey)) {
-        if (!Lookup(kind, recordKey)) {
+        if (kind != kNodeGroup && !Lookup(kind, recordKey)) {
             MakeHolderOf(kind, record->nId);
         }
         Place(*record, kind, watcher);

@@ -15,8 +15,8 @@ public:
 
     /// The view keeps the nodes' open rows and its own alike. Call it once.
     void SetModel(CDeviceTreeModel& model);
-    /// Opens the rows that came in open since it last did. It does so by itself once the event loop is idle, so that
-    /// no change begins while the notice of another is handed out; whoever changed the model may call it sooner.
+    /// Opens the rows that came in open since it last did. It does so by itself once their notice has been handed out
+    /// and the event loop runs again, so that no change begins meanwhile; whoever changed the model may call it sooner.
     void OpenNewRows();
 
     void keyboardSearch(const QString& search) override;
