@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
+
+#include <cstdlib>
 
 #include "support/FreshData.h"
 #include "usercontrols/devicetree/DeviceNodes.h"
@@ -103,6 +106,33 @@ TEST_F(DeviceNodes, WhatChangedBeforeItsNodesWereMadeEndsAsTheStoreHoldsIt) {
     for (const auto& [type, key] : {std::pair(kDataDevice, "Front"), {kDataVehicle, "Coach"}, {kDataVehicle, "Bus"}}) {
         nodes.Follow(type, key, watcher);
     }
+    EXPECT_EQ(Rows(nodes), FreshRows());
+}
+
+TEST_F(DeviceNodes, FollowingTheStoreForLongTakesNoMoreMemoryThanTheFleetItShows) {
+    CDeviceNodes nodes(&Store(), kNodeDevice, true, "Ungrouped");
+    CRecordingWatcher watcher;
+    nodes.MakeSome(std::chrono::steady_clock::duration::max(), watcher);
+    // Each time a recorder with 16 channels, and so 17 nodes, comes and goes.
+    const auto addAndRemove = [&](int times, bool isFollowed) {
+        for (int time = 0; time < times; ++time) {
+            AddDevice("Extra", Store().Vehicles().GetData(CString("Bus")), 16);
+            if (isFollowed) {
+                nodes.Follow(kDataDevice, "Extra", watcher);
+            }
+            Store().Devices().DeleteData("Extra");
+            if (isFollowed) {
+                nodes.Follow(kDataDevice, "Extra", watcher);
+            }
+            watcher.changed.clear();
+        }
+    };
+    addAndRemove(1000, true);
+    // The store numbers every record anew; its list of them by number grows past what the next part needs.
+    addAndRemove(40000, false);
+    const std::size_t before = mallinfo2().uordblks;
+    addAndRemove(10000, true);
+    EXPECT_LT(mallinfo2().uordblks - before, 64 * 1024u);
     EXPECT_EQ(Rows(nodes), FreshRows());
 }
 
