@@ -6,6 +6,7 @@
 #include "dkumorview/include/IKuDlgWait.h"
 #include "dkupublicdata/users/Login.h"
 #include "hostsupport/ShownHost.h"
+#include "support/Fakes.h"
 #include "support/HeldDatabase.h"
 #include "uisupport/Application.h"
 
@@ -135,6 +136,20 @@ TEST_F(MainWindow, AUserWithoutTheRightToQuitStaysUntilTheDesktopSessionEnds) {
     ASSERT_TRUE(guard->SetPermission(kQuitRight, 0, ""));
     AddDevice("D1", AddVehicle("Tram 1"));
     Store().DataChange(kDataDevice, kCmdAdd, "D1");
+    {
+        // A session end that the user calls off, rather than lose what cannot be saved.
+        FakeSystem system;
+        system.diskFull = true;
+        RunWindows(
+            [] {
+                QEvent quit(QEvent::Quit);
+                QCoreApplication::sendEvent(qApp, &quit);
+            },
+            {Answering(QDialogButtonBox::Cancel)});
+        ASSERT_TRUE(host.IsOpen());
+        EXPECT_EQ(MessageOf([&] { host.RequestClose(); }), Text("Sys_NoPermission"));
+        EXPECT_TRUE(host.IsOpen());
+    }
     EndDesktopSession();
     EXPECT_FALSE(host.IsOpen());
     EXPECT_THAT(data.ReadStore(), HasSubstr("Tram 1"));

@@ -188,6 +188,8 @@ void CMainWindow::closeEvent(QCloseEvent* event) {
     if (event->isAccepted() && m_runLoop) {
         m_runLoop->quit();
     }
+    // A session end that the user called off ends nothing: the right to quit holds again.
+    m_isSessionEnding = m_isSessionEnding && event->isAccepted();
 }
 
 bool CMainWindow::eventFilter(QObject* watched, QEvent* event) {
