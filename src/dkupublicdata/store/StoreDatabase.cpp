@@ -153,11 +153,6 @@ std::int64_t RequireStore(CDatabase& database) {
     return version;
 }
 
-/// The first bytes of the file.
-std::string ReadHead(const CString& path, std::size_t size) {
-    return ReadFileBytes(path, 0, size);
-}
-
 std::string Verdict(CDatabase& database) {
     std::string verdict;
     CStatement& check = database.Prepare("PRAGMA quick_check(3)");
@@ -276,11 +271,11 @@ void SetAsideJournalsOfNoDatabase(const CString& path) {
 SOpenedStore OpenStoreDatabase(const CString& path) {
     RequireFiles(path);
     // SQLite would play a journal back into a file that is no database.
-    const std::string head = ReadHead(path, kHeaderSize);
+    const std::string head = ReadFileBytes(path, 0, kHeaderSize);
     Require(head.size() == kHeaderSize && head.starts_with(kHeaderStart), "it is no database");
     std::unique_ptr<CDatabase> database = OpenLocked(path, IsLoggedAhead(head));
     // Read again now that nobody else may write it.
-    if (IsLoggedAhead(ReadHead(path, kHeaderSize))) {
+    if (IsLoggedAhead(ReadFileBytes(path, 0, kHeaderSize))) {
         return OpenEarlierLog(path, std::move(database));
     }
     SetAsideStrayLog(path);
