@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
-
 #include "support/FreshData.h"
 #include "usercontrols/devicetree/DeviceNodes.h"
 
