@@ -57,6 +57,13 @@ bool SetAside(const CString& path) {
     }
 }
 
+/// Throws when the folder may not be written.
+void RequireSetAside(const CString& path) {
+    if (!SetAside(path)) {
+        throw CDatabaseError("cannot set aside " + path, CDatabaseError::ECause::kNoPermission);
+    }
+}
+
 /// False when the folder may not be written.
 bool Remove(const CString& path) {
     if (!System().RemoveFile(path)) {
@@ -210,21 +217,25 @@ SOpenedStore OpenEarlierLog(const CString& path, std::unique_ptr<CDatabase> data
     return {std::move(database), true, true};
 }
 
+/// Deletes what an earlier version's log leaves once it has been written into its database: the log, empty, and the
+/// memory shared beside it.
+void RemoveLeftOversOfLog(const CString& path) {
+    for (const CString& leftOver : {path + "-wal", path + "-shm"}) {
+        if (!IsMissing(leftOver)) {
+            Remove(leftOver);
+        }
+    }
+}
+
 /// A log beside a database that does not write through one would be read as the database's. An empty one, and the
 /// memory that an earlier version shared beside its log, are left-overs of its conversion.
 void SetAsideStrayLog(const CString& path) {
     const CString log = path + "-wal";
     struct stat status {};
     if (lstat(log.GetString(), &status) == 0 && status.st_size > 0) {
-        if (!SetAside(log)) {
-            throw CDatabaseError("cannot set aside " + log, CDatabaseError::ECause::kNoPermission);
-        }
+        RequireSetAside(log);
     } else if (IsFolderWritable(path)) {
-        for (const CString& leftOver : {log, path + "-shm"}) {
-            if (!IsMissing(leftOver)) {
-                Remove(leftOver);
-            }
-        }
+        RemoveLeftOversOfLog(path);
     }
 }
 
@@ -262,8 +273,8 @@ std::unique_ptr<CDatabase> OpenMade(const CString& path) {
 void SetAsideJournalsOfNoDatabase(const CString& path) {
     RequireFiles(path);
     for (const CString& name : {path + "-journal", path + "-wal"}) {
-        if (!IsMissing(name) && !SetAside(name)) {
-            throw CDatabaseError("cannot set aside " + name, CDatabaseError::ECause::kNoPermission);
+        if (!IsMissing(name)) {
+            RequireSetAside(name);
         }
     }
 }
@@ -393,11 +404,7 @@ std::unique_ptr<CDatabase> CreateStoreDatabase(const CString& path, const RowPar
     }
     SyncFolderOf(path);
     if (earlier) {
-        for (const CString& leftOver : {path + "-wal", path + "-shm"}) {
-            if (!IsMissing(leftOver)) {
-                Remove(leftOver);
-            }
-        }
+        RemoveLeftOversOfLog(path);
     }
     return OpenMade(path);
 }
