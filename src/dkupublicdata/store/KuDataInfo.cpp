@@ -90,6 +90,10 @@ CKuDataInfo* CKuDataInfo::GetData() {
     return &store;
 }
 
+CString CKuDataInfo::GetFilePath() {
+    return InConfigFolder(kFileName);
+}
+
 CDataDeviceInfo& CKuDataInfo::Devices() {
     return m_tables->devices;
 }
@@ -159,7 +163,7 @@ bool CKuDataInfo::ReadData() {
     tables.writer.Close();
     tables.SetReading(true);
     ClearRecords();
-    const CString path = InConfigFolder(kFileName);
+    const CString path = GetFilePath();
     SOpenedStore store;
     if (IsMissing(path)) {
         try {
@@ -241,7 +245,7 @@ bool CKuDataInfo::HandChanges() {
     STables& tables = *m_tables;
     tables.LookAgain();
     std::optional<std::vector<SRowChange>> rows;
-    if (!IsDamaged(InConfigFolder(kFileName)) && !IsDamaged(InConfigFolder(kImportedFileName))) {
+    if (!IsDamaged(GetFilePath()) && !IsDamaged(InConfigFolder(kImportedFileName))) {
         try {
             rows = tables.needsAllRows ? MakeAllRows(*this) : tables.changes.MakeRows(*this);
         } catch (const SCannotProtectKey&) {

@@ -41,6 +41,8 @@ public:
     static constexpr int kFolderTableCount = 3;
 
     static CKuDataInfo* GetData();
+    /// The path of `kFileName` in the open data folder, as the problems of `GetDamagedFiles` name it.
+    static CString GetFilePath();
 
     CDataDeviceInfo& Devices();
     /// Holds the automatic group, whose key and name are `kGroupAutoKey`, from the start.

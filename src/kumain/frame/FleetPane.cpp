@@ -9,7 +9,6 @@
 #include "DKuPublicView/IUserTreeSelect.h"
 #include "DKuPublicView/ThemeApiEx.h"
 #include "dkupublicdata/DataLibrary.h"
-#include "dkupublicdata/settings/DataEnvironment.h"
 #include "dkupublicdata/store/KuDataInfo.h"
 #include "kumain/frame/Widgets.h"
 #include "pavlune/ThemeEvents.h"
@@ -27,7 +26,7 @@ QString DescribeUnreadFleet() {
         {EFileProblem::kNotAFile, "Host_FleetNotAFile"},
         {EFileProblem::kUnknownJournal, "Host_FleetUnknownJournal"},
     };
-    const CString store = CDataEnvironment::GetData()->GetPathConfigMain() + CKuDataInfo::kFileName;
+    const CString store = CKuDataInfo::GetFilePath();
     const EFileProblem problem = GetFileProblem(store);
     const char* key = "Host_FleetDamaged";
     for (const auto& [kind, reason] : kReasons) {

@@ -86,7 +86,7 @@ void CHost::FollowWriter() {
         m_window->ShowSaved(isWritten);
     }
     if (!isWritten) {
-        const CString store = CDataEnvironment::GetData()->GetPathConfigMain() + CKuDataInfo::kFileName;
+        const CString store = CKuDataInfo::GetFilePath();
         const bool isRefused = GetFileProblem(store) == EFileProblem::kNoPermission;
         ShowThemeMessageBox(
             GetThemeText("Sys_OperationFaild") + "\n" +
