@@ -113,7 +113,7 @@ TEST(NetDevice, SendsAReadableFileThroughTheTransport) {
     struct Transport : IRecorderTransport {
         DvrHandle GetHandle(const CString& key) override { return key == "online" ? this : nullptr; }
         int SendConfigFile(DvrHandle, const CString& name, std::string_view contents) override {
-            received += name + ":" + CString(contents);
+            received += (received.IsEmpty() ? "" : " ") + name + ":" + CString(contents);
             return 5;
         }
         void RestartVideoService() override { received += " restart"; }
@@ -131,7 +131,9 @@ TEST(NetDevice, SendsAReadableFileThroughTheTransport) {
     EXPECT_EQ(device.SetCmd_ConfigFile1(device.GetDvrHanndle("online"), folder.Path("missing")), kPushNotSent);
     EXPECT_EQ(device.SetCmd_ConfigFile1(device.GetDvrHanndle("online"), path), 5);
     device.ServerRestart();
-    EXPECT_EQ(transport.received, "bus.cfg:settings restart");
+    // A Linux name that holds a backslash still reaches the recorder without a folder.
+    EXPECT_EQ(device.SetCmd_ConfigFile1(device.GetDvrHanndle("online"), folder.Write("..\\..\\users.json", "[]")), 5);
+    EXPECT_EQ(transport.received, "bus.cfg:settings restart users.json:[]");
 }
 
 TEST(Downloads, ItemsStayPutKeepExistingFilesAndFailWithoutAFolder) {

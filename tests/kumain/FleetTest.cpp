@@ -14,6 +14,7 @@
 #include "kumain/sample/SampleRecorders.h"
 #include "pavlune/qt/Convert.h"
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 
 class FleetCommands : public UiTest {
@@ -259,6 +260,35 @@ TEST_F(FleetCommands, APushDeliversTheFileAndLogsEachSuccess) {
     EXPECT_FALSE(CFile::Exists(CSampleRecorders::GetFolder(kSampleRefusingRecorder) + "depot.cfg"));
     const SLogEntry last = ReadLogEntries(Settings().GetPathUser() + kLogFileName, 1).at(0);
     EXPECT_EQ(last.operation + " " + last.recorder, "DvrConfig Bus 101(MR1101)");
+}
+
+TEST_F(FleetCommands, APushedNameLeadsNowhereOutsideTheRecordersFolder) {
+    const CString planted = "..\\..\\users.json";
+    data.WriteConfig(planted, "[]");
+    desktop.choice = data.ConfigPath(planted);
+    const std::string users = data.ReadConfig("users.json");
+    ShownHost host;
+    host.Choose("FleetMenu_Push", [](Ui& ui) {
+        ui.Tick("Tree", kSampleBus);
+        ui.Click("Add");
+        ui.Click("SetConfigFile");
+        ui.Click("Start");
+        EXPECT_THAT(ui.Rows("List"), ElementsAre("Bus 101(MR1101) | " + Text("Sys_OperationOk")));
+        ui.Click("Exit");
+    });
+    const CString folder = CSampleRecorders::GetFolder(kSampleBusRecorder);
+    EXPECT_EQ(CFile::ReadAll(folder + "users.json"), "[]");
+
+    // Names that the transport of another client may hand on.
+    CSampleRecorders recorders;
+    const DvrHandle recorder = recorders.GetHandle(kSampleBusRecorder);
+    for (const CString& name : {planted, CString("a/b"), CString(".."), CString("."), CString(), CString("a\0b"s)}) {
+        EXPECT_EQ(recorders.SendConfigFile(recorder, name, "{}"), kSampleBadNameCode) << name;
+    }
+    EXPECT_EQ(CFile::ListFolder(folder), CStringArray{"users.json"});
+    EXPECT_EQ(CFile::ReadAll(folder + "users.json"), "[]");
+    EXPECT_EQ(data.ReadConfig("users.json"), users);
+    EXPECT_FALSE(CFile::Exists(data.ConfigPath("recorders.sample/a")));
 }
 
 TEST_F(FleetCommands, APushNeedsTheRightToConfigure) {

@@ -19,7 +19,8 @@ public:
 
     /// Null when the recorder is not connected.
     virtual DvrHandle GetHandle(const CString& deviceKey) = 0;
-    /// `kPushSucceeded` or the recorder's error code. The name is the file's, without a folder.
+    /// `kPushSucceeded` or the recorder's error code. The name is what follows the last "/" or "\\" of the file's path,
+    /// and may still be empty, "." or "..", which a recorder should refuse.
     virtual int SendConfigFile(DvrHandle recorder, const CString& name, std::string_view contents) = 0;
     virtual void RestartVideoService() = 0;
 };

@@ -9,6 +9,12 @@ namespace {
 
 constexpr int kTransferMilliseconds = 120;
 
+/// A name that stays in the folder that it is joined to, whether "/" or "\\" separates.
+bool IsPlainFileName(const CString& name) {
+    return !name.IsEmpty() && name != "." && name != ".." &&
+           name.Str().find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
+
 }  // namespace
 
 CString CSampleRecorders::GetFolder(const CString& deviceKey) {
@@ -25,6 +31,9 @@ DvrHandle CSampleRecorders::GetHandle(const CString& deviceKey) {
 
 int CSampleRecorders::SendConfigFile(DvrHandle recorder, const CString& name, std::string_view contents) {
     const CString& key = *static_cast<const CString*>(recorder);
+    if (!IsPlainFileName(name)) {
+        return kSampleBadNameCode;
+    }
     System().Sleep(kTransferMilliseconds);
     if (key == kSampleRefusingRecorder) {
         return kSampleRefusalCode;

@@ -9,8 +9,11 @@
 inline constexpr const char* kSampleOfflineRecorder = "MR1104";
 inline constexpr const char* kSampleRefusingRecorder = "MR1107";
 inline constexpr int kSampleRefusalCode = 5;
+/// What every sample recorder answers to a name that is empty, "." or "..", or has a separator or a NUL byte.
+inline constexpr int kSampleBadNameCode = 6;
 
-/// Simulated recorders, one for any key. Each keeps the files that it is sent in a folder of its own.
+/// Simulated recorders, one for any key. Each keeps the files that it is sent in a folder of its own, and writes
+/// nowhere else.
 class CSampleRecorders final : public IRecorderTransport {
 public:
     /// Below "recorders.sample" in the configuration folder; it ends with a separator.
