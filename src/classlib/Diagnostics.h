@@ -3,7 +3,9 @@
 #include "classlib/CString.h"
 
 /// Where traces, warnings and assertion reports go: to standard error, traces only while the environment variable
-/// DKU_TRACE is set. Called from any thread.
+/// DKU_TRACE is set, each as one line. As they may quote what recorders, files and servers send, control characters
+/// (C0, DEL and C1) and bytes that are no part of a UTF-8 character are written as "\x1b" and the like; a line break at
+/// the end is left out. Called from any thread.
 class IDiagnostics {
 public:
     virtual ~IDiagnostics() = default;

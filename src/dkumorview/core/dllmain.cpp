@@ -10,11 +10,11 @@ constexpr SExtensionModule kModule{kPluginName, DK_VERSION};
 
 int DllMain(EModuleReason reason) {
     if (reason == kProcessAttach) {
-        TRACE("DKuMorView.DLL 正在初始化!\n");
+        TRACE("DKuMorView.DLL 正在初始化!");
         return InitExtensionModule(kModule);
     }
     if (reason == kProcessDetach) {
-        TRACE("DKuMorView.DLL 正在终止!\n");
+        TRACE("DKuMorView.DLL 正在终止!");
         TermExtensionModule(kModule);
     }
     return 1;

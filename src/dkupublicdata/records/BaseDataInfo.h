@@ -163,7 +163,7 @@ int CBaseDataInfo<T>::AddData(const T& record) {
     T copy = record;
     Number(copy);
     if (GetData(copy.strSid)) {
-        Diagnostics().Trace("\n\rCMS_Clent_error: the same sid");
+        Diagnostics().Trace("CMS_Clent_error: the same sid");
         return 0;
     }
     Store(std::move(copy), m_byKey.end());
@@ -176,7 +176,7 @@ T* CBaseDataInfo<T>::AddMoved(T&& record) {
     // One search finds whether the key is taken and where it goes.
     const Place where = m_byKey.lower_bound(record.strSid);
     if (where != m_byKey.end() && where->first == record.strSid) {
-        Diagnostics().Trace("\n\rCMS_Clent_error: the same sid");
+        Diagnostics().Trace("CMS_Clent_error: the same sid");
         return nullptr;
     }
     return &Store(std::move(record), where);

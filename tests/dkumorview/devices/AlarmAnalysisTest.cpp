@@ -77,6 +77,16 @@ TEST_F(AlarmAnalysis, WritesOneLineOfJson) {
               "\n");
 }
 
+TEST_F(AlarmAnalysis, TracesTheRecordersTextWithoutItsControls) {
+    setenv("DKU_TRACE", "1", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_NE(Convert(FromVehicle({.nAlarmType = 2, .szText = "\x1b[2J\x1b]0;owned\x07"})), "");
+    const std::string traced = testing::internal::GetCapturedStderr();
+    unsetenv("DKU_TRACE");
+    EXPECT_THAT(traced, testing::HasSubstr("szText=\\x1b[2J\\x1b]0;owned\\x07,"));
+    EXPECT_EQ(traced.find_first_of("\x1b\x07"), std::string::npos);
+}
+
 TEST_F(AlarmAnalysis, DescribesEachTypeOfAFixedRecorder) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("ALARMTYPE":1,"CHANNELMASK":5,"CHANNEL":7)", "Dvr_cover|0,2||Channel:1,3"},

@@ -41,7 +41,7 @@ CString FormatNothing(const SMdvrAlarmData&) {
 }
 
 CString FormatUnknownAlarmText(const SMdvrAlarmData& alarm) {
-    Diagnostics().Trace(FormatText("\nCMS_Tarnel: 未知报警类型 %d", alarm.nAlarmType));
+    Diagnostics().Trace(FormatText("CMS_Tarnel: 未知报警类型 %d", alarm.nAlarmType));
     return FormatText(GetThemeText("LiveView_10005"), alarm.nAlarmType);
 }
 
@@ -211,7 +211,7 @@ int BuildMdvrAlarmMessage(const SMdvrAlarmMessage* message, char* output) {
     record.recorderId = FieldText(message->szDvrId).Str();
     record.description = type.describe(alarm);
     Diagnostics().Trace(FormatText(
-        "\nCMS_Tarnel: SDK Alarm Data: nAlarmType=%d,nValue1=%d,nValue2=%d,nValue3=%d,nSetValue1=%d,nSetValue2=%d,"
+        "CMS_Tarnel: SDK Alarm Data: nAlarmType=%d,nValue1=%d,nValue2=%d,nValue3=%d,nSetValue1=%d,nSetValue2=%d,"
         "nSetValue3=%d,szText=%s,szValue1=%s,szValue2=%s ",
         alarm.nAlarmType, alarm.nValue1, alarm.nValue2, alarm.nValue3, alarm.nSetValue1, alarm.nSetValue2,
         alarm.nSetValue3, FieldText(alarm.szText), FieldText(alarm.szValue1), FieldText(alarm.szValue2)));

@@ -156,10 +156,10 @@ int CCalendarSearchPanel::OnDayEvent(CThemeEvent_CalendarList& event) {
     const auto [year, month, day] = std::tuple(date.GetYear(), date.GetMonth(), date.GetDay());
     NotifyDaySelected();
     if (event.GetCode() == kEventClick) {
-        TRACE(FormatText("CalendarList_Event: ME_CLICK\t%d %d %d\n", year, month, day));
+        TRACE(FormatText("CalendarList_Event: ME_CLICK %d %d %d\n", year, month, day));
         NotifyDayClick(year, month, day);
     } else if (event.GetCode() == kEventDoubleClick) {
-        TRACE(FormatText("CalendarList_Event: ME_DCLICK\t%d %d %d\n", year, month, day));
+        TRACE(FormatText("CalendarList_Event: ME_DCLICK %d %d %d\n", year, month, day));
         NotifyDayDoubleClick(year, month, day);
     }
     return 1;

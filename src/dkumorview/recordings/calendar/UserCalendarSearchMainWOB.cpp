@@ -22,12 +22,12 @@ void CUserCalendarSearchMainWOB::Search(SDataBaseInfo& record, int option) {
     ASSERT(isSource);
     GetSearchObject()->SupportsDaySearch(0);
     SearchAllDays([](int step) {
-        CFSystemApi::Trace(FormatText("\nKu_CUserCalendarSearchMainWOB::Thread_SearchCalendarWOB %d ", step));
+        CFSystemApi::Trace(FormatText("Ku_CUserCalendarSearchMainWOB::Thread_SearchCalendarWOB %d ", step));
     });
 }
 
 void CUserCalendarSearchMainWOB::OnSearchEvent(int code) {
-    CFSystemApi::Trace(FormatText("\nKu_CUserCalendarSearchMainWOB::EventUser id=%d  ", code));
+    CFSystemApi::Trace(FormatText("Ku_CUserCalendarSearchMainWOB::EventUser id=%d  ", code));
     CCalendarSearchPanel::OnSearchEvent(code);
 }
 
@@ -35,6 +35,6 @@ void CUserCalendarSearchMainWOB::OnDaysFound(bool foundAny) {
     if (!foundAny) {
         ShowThemeMessageBox(GetThemeText("SearchCalendar_Tip1"));
     }
-    CFSystemApi::Trace("\nKu_CUserCalendarSearchMainWOB::EventUser CloseDlg  ");
+    CFSystemApi::Trace("Ku_CUserCalendarSearchMainWOB::EventUser CloseDlg  ");
     NotifySearchFinished();
 }

@@ -158,7 +158,7 @@ void CUserDvrSearchMonth::ListFoundMonths(const DayItems& items) {
 
 void CUserDvrSearchMonth::PassOnClick(CThemeEventMouse& mouse) {
     if (mouse.GetCode() == kEventClick) {
-        TRACE(FormatText("\nKu_xx: %s ", mouse.GetSourceName()));
+        TRACE(FormatText("Ku_xx: %s ", mouse.GetSourceName()));
     } else if (mouse.GetCode() != kEventDoubleClick) {
         return;
     }
