@@ -12,6 +12,8 @@
 #include <mutex>
 #include <thread>
 
+#include "classlib/Diagnostics.h"
+#include "classlib/Links.h"
 #include "classlib/Replaceable.h"
 
 namespace {
@@ -74,13 +76,16 @@ void ISystem::Sleep(int milliseconds, std::stop_token wake) {
 }
 
 bool ISystem::ReplaceFile(const CString& path, std::string_view contents, EFileAccess access) {
-    std::error_code error;
     // A link stays a link: it is the file behind it that is replaced.
-    const std::filesystem::path target =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(path.Str(), error), error);
+    const SFollowedPath followed = FollowLinks(path.Str());
+    if (!followed.refusedLink.empty()) {
+        Diagnostics().Warn(path + " is not saved: the link " + followed.refusedLink.string() +
+                           " belongs to another user, in a folder that anyone may write to");
+    }
+    const std::filesystem::path& target = followed.path;
     struct stat previous {};
-    const bool exists = stat(target.c_str(), &previous) == 0;
-    if (error || (exists && !S_ISREG(previous.st_mode))) {
+    const bool exists = !target.empty() && stat(target.c_str(), &previous) == 0;
+    if (target.empty() || (exists && !S_ISREG(previous.st_mode))) {
         return false;
     }
 

@@ -33,7 +33,9 @@ public:
     virtual void Sleep(int milliseconds, std::stop_token wake);
 
     /// Gives a file new contents, or creates it, through a synced temporary and a rename. On failure, or if the
-    /// process dies meanwhile, the previous file is whole. The path is already resolved; see `CFile::Replace`.
+    /// process dies meanwhile, the previous file is whole. The path is already resolved; see `CFile::Replace`. Links
+    /// are followed only where the kernel's `fs.protected_symlinks` would follow them (see `FollowLinks`); a save that
+    /// another user's link would lead astray writes nothing, warns with the file's name and fails.
     virtual bool ReplaceFile(const CString& path, std::string_view contents, EFileAccess access);
     /// Writes all the bytes at that offset of an open file, as a database does. False when that fails, as on a full
     /// disk; `errno` then tells why.

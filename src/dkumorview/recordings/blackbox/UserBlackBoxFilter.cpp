@@ -153,6 +153,6 @@ void CUserBlackBoxFilter::ExportTrack() {
     GpxFile file;
     file.SetPath(path->GetString());
     if (!file.Save(name, records)) {
-        ShowThemeMessageBox(GetThemeText("Sys_OperationFaild"));
+        ShowThemeMessageBox(GetThemeText("Sys_OperationFaild") + "\n" + *path);
     }
 }

@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "BlackBoxData.h"
 #include "FakePlayback.h"
 #include "dkumorview/include/IUserPlaybackEventList.h"
@@ -222,5 +226,22 @@ TEST_F(SearchPanel, ExportsTheTrackOrSaysThatItCouldNot) {
     EXPECT_EQ(std::ranges::count(ReadGpxWithOtherPrograms(*desktop.choice), '\n'), 1 + 4);
 
     system.diskFull = true;
-    EXPECT_EQ(ui->ClickForMessage("ExportGPXFile"), Text("Sys_OperationFaild"));
+    EXPECT_EQ(ui->ClickForMessage("ExportGPXFile"), Text("Sys_OperationFaild") + "\n" + *desktop.choice);
+}
+
+TEST_F(SearchPanel, ExportsNothingThroughALinkThatAnotherUserPlantedInASharedFolder) {
+    namespace fs = std::filesystem;
+    const CString shared = data.Root() + "/tmp";
+    fs::create_directory(shared.Str());
+    fs::permissions(shared.Str(), fs::perms::all | fs::perms::sticky_bit);
+    const CString target = data.Root() + "/users.json";
+    ASSERT_TRUE(CFile::Replace(target, "[]"));
+    desktop.choice = shared + "/day.gpx";
+    fs::create_symlink(target.Str(), desktop.choice->Str());
+    ASSERT_EQ(lchown(desktop.choice->GetString(), 4321, -1), 0);
+
+    EXPECT_EQ(ui->ClickForMessage("ExportGPXFile"), Text("Sys_OperationFaild") + "\n" + *desktop.choice);
+    EXPECT_THAT(warnings.Take(), testing::StartsWith(desktop.choice->Str() + " is not saved"));
+    EXPECT_EQ(CFile::ReadAll(target), "[]");
+    EXPECT_EQ(CFile::ListFolder(shared), CStringArray{"day.gpx"});
 }
