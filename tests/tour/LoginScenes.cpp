@@ -1,3 +1,4 @@
+#include "dkumorview/accounts/RememberedServers.h"
 #include "dkumorview/accounts/login/RememberedLogin.h"
 #include "dkumorview/accounts/servers/ServerStorage.h"
 #include "dkumorview/include/IKuDlgLockScreen.h"
@@ -38,14 +39,17 @@ TEST_F(Tour, LockScreen) {
 }
 
 TEST_F(Tour, AdvancedLoginAndServers) {
-    ASSERT_TRUE(SaveServers({{"Central depot", "depot.example.com:8080", "dispatcher", "night shift"},
-                             {"Rail operations", "rail.example.com"},
-                             {"Airport line", "192.0.2.40:7260"}}));
+    RememberServers({{"Central depot", "depot.example.com:8080", "dispatcher", "night shift"},
+                     {"Rail operations", "rail.example.com"},
+                     {"Airport line", "192.0.2.40:7260"}});
     RunWindow([] { CreateThemeWindow<IKuDlgLoginAdvance>("CKuDlgLoginAdvance")->ShowModal(""); },
               [](Ui& login) {
                   login.Pick("LoginTypeCombo", "Central depot");
                   login.Check("RememberKey");
                   Capture(login);
+                  login.Type("ServerIp", "depot2.example.com");
+                  CaptureExtra(login, "LoginAdvanceAddressChanged");
+                  login.Pick("LoginTypeCombo", "Central depot");
                   login.ClickForWindow("ManagerServer", [](Ui& list) {
                       list.ClickRow("UserServerList", "Rail operations");
                       Capture(list);

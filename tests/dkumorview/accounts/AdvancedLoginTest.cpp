@@ -1,3 +1,4 @@
+#include "RememberedServers.h"
 #include "dkumorview/accounts/login/RememberedLogin.h"
 #include "dkumorview/accounts/servers/ServerStorage.h"
 #include "dkumorview/core/ThemeWindow.h"
@@ -157,7 +158,7 @@ TEST_F(AdvancedLogin, UsesTheServerShownAlsoWhenNumbersHaveGaps) {
 
 TEST_F(AdvancedLogin, AKeyForAnotherAddressIsNotKeptForTheListedServer) {
     const tagServerInfo north{"North", "north", "ann", "old"};
-    ASSERT_TRUE(SaveServers({north}));
+    RememberServers({north});
     EXPECT_EQ(1, Run([](Ui& ui) {
                   ui.Pick("LoginTypeCombo", "North");
                   ui.Type("ServerIp", "elsewhere");
@@ -165,6 +166,56 @@ TEST_F(AdvancedLogin, AKeyForAnotherAddressIsNotKeptForTheListedServer) {
                   ui.Click("Ok");
               }));
     EXPECT_THAT(LoadServers(), ElementsAre(north));
+}
+
+TEST_F(AdvancedLogin, ARememberedKeyGoesOnlyToTheAddressThatItWasRememberedFor) {
+    const tagServerInfo north{"North", "north", "ann", "Cloud1"};
+    const struct {
+        const char* window;  ///< where the server is edited
+        const char *name, *address;
+        const char* handed;  ///< to the login check
+        tagServerInfo saved;
+    } cases[] = {
+        {"login", "North", "north", "ann:Cloud1@north", north},
+        {"login", "North", "evil.example", "ann:@evil.example", north},
+        {"list", "Nord", "north", "ann:Cloud1@north", {"Nord", "north", "ann", "Cloud1"}},
+        {"list", "North", "evil.example", "ann:@evil.example", {"North", "evil.example", "ann", ""}},
+    };
+    for (const auto& [window, name, address, handed, saved] : cases) {
+        SCOPED_TRACE(CString(window) + " " + address);
+        RememberServers({north});
+        g_calls.clear();
+        const bool isMoved = CString(address) != north.address;
+        Run([&](Ui& ui) {
+            if (CString(window) == "list") {
+                ui.ClickForWindow("ManagerServer", [&](Ui& list) {
+                    list.ClickRow("UserServerList", "North");
+                    list.ClickForWindow("ServerEdit", [&](Ui& item) {
+                        item.Type("SeverName", name);
+                        item.Type("ServerUrl", address);
+                        item.Click("Ok");
+                    });
+                    list.Click("Ok");
+                });
+            }
+            ui.Pick("LoginTypeCombo", name);
+            if (CString(window) == "login" && isMoved) {
+                ui.Type("ServerIp", address);
+            }
+            EXPECT_EQ(ui.IsVisible("KeyCleared"), CString(window) == "login" && isMoved);
+            EXPECT_EQ(Form(ui), handed);
+            if (isMoved) {
+                EXPECT_EQ(ui.ClickForMessage("Ok"), Text("Login_Refused"));
+                ui.Press(Key::kEscape);
+            } else {
+                ui.Click("Ok");
+            }
+        });
+        EXPECT_THAT(g_calls, testing::Contains(handed));
+        EXPECT_THAT(g_calls, Not(testing::Contains("ann:Cloud1@evil.example")));
+        EXPECT_THAT(LoadServers(), ElementsAre(saved));
+        EXPECT_EQ(ReadRememberedKey({"ann", false, "evil.example"}), "");
+    }
 }
 
 TEST_F(AdvancedLogin, SeedsTheListOnceFromTheDefaults) {
@@ -179,8 +230,10 @@ TEST_F(AdvancedLogin, SeedsTheListOnceFromTheDefaults) {
 }
 
 TEST_F(AdvancedLogin, ProposesTheVariantsAddressAndOpensAnAddressAsOneUrl) {
-    data.WriteConfig("settings.ini", "[System]\nVersionType=1\nCloudAddress=cloud\nLoginType=1\n");
+    data.WriteConfig("settings.ini",
+                     "[System]\nVersionType=1\nCloudAddress=cloud\nLoginType=1\n[IP0]\nUser1=ann\nPwd1=plain\n");
     Look([](Ui& ui) {
+        EXPECT_EQ(Form(ui), "ann:@cloud");
         ui.Click("OpenServer");
         ui.Type("ServerIp", "a; rm $HOME");
         ui.Click("OpenServer");
@@ -189,7 +242,7 @@ TEST_F(AdvancedLogin, ProposesTheVariantsAddressAndOpensAnAddressAsOneUrl) {
 }
 
 TEST_F(AdvancedLogin, FollowsTheServerListOnlyWhenThatIsConfirmed) {
-    ASSERT_TRUE(SaveServers({{"North", "north", "ann", "one"}, {"South", "south", "bob", "two"}}));
+    RememberServers({{"North", "north", "ann", "one"}, {"South", "south", "bob", "two"}});
     Look([](Ui& ui) {
         ui.Pick("LoginTypeCombo", "North");
         for (const auto& [button, form] : {std::pair("Cancel", "ann:one@north"), std::pair("Ok", "bob:two@south")}) {

@@ -1,3 +1,4 @@
+#include "RememberedServers.h"
 #include "dkumorview/accounts/login/RememberedLogin.h"
 #include "dkumorview/accounts/servers/KuDlgManagerServerItem.h"
 #include "dkumorview/accounts/servers/KuDlgManagerServerList.h"
@@ -9,7 +10,7 @@ using testing::Not;
 
 class ServerList : public UiTest {
 protected:
-    ServerList() { EXPECT_TRUE(SaveServers({north, south, west})); }
+    ServerList() { RememberServers({north, south, west}); }
 
     static int Run(const Script& script) {
         int result = -1;
@@ -55,8 +56,6 @@ TEST_F(ServerList, AccountsMoveWithTheirServers) {
 }
 
 TEST_F(ServerList, DeletingSelectsTheRowAboveAndForgetsTheKeys) {
-    ASSERT_TRUE(StoreServerLogin(2, south, 1));
-    ASSERT_TRUE(StoreServerLogin(3, west, 1));
     Run([](Ui& ui) {
         ui.ClickRow(kList, "South");
         ui.Click("ServerDel");

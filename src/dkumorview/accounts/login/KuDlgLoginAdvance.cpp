@@ -66,7 +66,12 @@ void CKuDlgLoginAdvance::FillServerCombo() {
     for (SStoredServer& server : m_servers) {
         if (server.number == kTypedServer) {
             server.info.name = GetThemeText("Sys_Server");
-            m_address = server.info.address = server.info.address.IsEmpty() ? GetInitialAddress() : server.info.address;
+            if (server.info.address.IsEmpty()) {
+                // A key remembered for no address goes to none, the proposed one included.
+                server.info.address = GetInitialAddress();
+                server.info.key.Empty();
+            }
+            m_address = server.info.address;
         }
         m_typeCombo->AddString(server.info.name);
     }
@@ -89,6 +94,8 @@ void CKuDlgLoginAdvance::ApplyLoginType() {
     }
     SetEditText(m_userBox, m_userName);
     SetEditText(m_keyBox, m_key);
+    m_isKeyTyped = false;
+    ShowElementByName(this, "KeyClearedRow", false);
     SetEditText(m_addressBox, m_address);
     SetCheckBoxChecked(m_rememberBox, isLocal ? Settings().GetIniData(kSystemSection, kRememberKey, 0) != 0
                                               : GetServerLoginRemembered());
@@ -112,8 +119,25 @@ int CKuDlgLoginAdvance::OnEvent(IThemeEvent* event) {
     } else if (source == "LoginTypeCombo" && event->GetEventName() == "CThemeEventComboBox") {
         OnLoginTypePicked();
         return 0;
+    } else if (event->GetEventName() == "CThemeEventEdit") {
+        OnTextEdited(source);
+        return 0;
     }
     return 1;
+}
+
+void CKuDlgLoginAdvance::OnTextEdited(const CString& box) {
+    if (box == "Key") {
+        m_isKeyTyped = true;
+    } else if (box == "ServerIp" && !m_isKeyTyped && !GetEditText(m_keyBox).IsEmpty()) {
+        ForgetRememberedKey();
+    }
+}
+
+void CKuDlgLoginAdvance::ForgetRememberedKey() {
+    m_key.Empty();
+    SetEditText(m_keyBox, m_key);
+    ShowElementByName(this, "KeyClearedRow", true);
 }
 
 void CKuDlgLoginAdvance::OnLoginTypePicked() {
@@ -154,7 +178,6 @@ void CKuDlgLoginAdvance::LogInLocally() {
 }
 
 void CKuDlgLoginAdvance::LogInToServer() {
-    OpenStartWindow();
     if (!CheckServerLogin(m_userName, m_key)) {
         return;
     }
@@ -167,6 +190,14 @@ void CKuDlgLoginAdvance::LogInToServer() {
 }
 
 bool CKuDlgLoginAdvance::CheckServerLogin(const CString& user, const CString& key) {
+    // However the address came to differ, the remembered key is not sent to it.
+    if (!m_isKeyTyped && !key.IsEmpty() && m_address != GetSelectedServer().info.address) {
+        ForgetRememberedKey();
+        ShowThemeMessageBox(GetThemeText("Login_KeyCleared"));
+        SetElementFocus(m_keyBox);
+        return false;
+    }
+    OpenStartWindow();
     const ELoginResult result = LoginToServer(m_address, user, key);
     if (result != ELoginResult::kAccepted) {
         CloseStartWindow();

@@ -25,6 +25,8 @@ private:
     /// Only for a login type other than the local one.
     const SStoredServer& GetSelectedServer() const { return m_servers[m_loginType - 1]; }
     void OnLoginTypePicked();
+    void OnTextEdited(const CString& box);
+    void ForgetRememberedKey();
     void OnOk();
     void LogInLocally();
     void LogInToServer();
@@ -45,5 +47,7 @@ private:
     /// Those that the combo box shows after the local entry, in its order.
     std::vector<SStoredServer> m_servers;
     int m_loginType = kLocalLogin;
+    /// False while the key box holds the remembered key, which goes only to the address it was remembered for.
+    bool m_isKeyTyped = false;
     CRef<IKuDlgStart> m_startWindow;
 };

@@ -159,16 +159,24 @@ std::vector<tagServerInfo> LoadServers() {
 }
 
 bool SaveServers(const std::vector<tagServerInfo>& servers) {
+    std::vector<SStoredServer> before = ReadListedServers();
+    before.push_back(ReadServer(kTypedServer));
+    std::vector<tagServerInfo> kept = servers;
     CStringArray encodedKeys;
-    for (const tagServerInfo& server : servers) {
+    for (tagServerInfo& server : kept) {
+        // Otherwise the next login would offer the key to an address that it was never meant for.
+        const bool isRemembered = std::ranges::any_of(before, [&](const SStoredServer& old) {
+            return old.info.address == server.address && old.info.user == server.user && old.info.key == server.key;
+        });
+        if (!isRemembered) {
+            server.key.Empty();
+        }
         const std::optional<CString> encoded = EncodeKey(server.key);
         if (!encoded) {
             return false;
         }
         encodedKeys.push_back(*encoded);
     }
-    std::vector<SStoredServer> before = ReadListedServers();
-    before.push_back(ReadServer(kTypedServer));
 
     const auto change = [&](CIniDocument& settings) {
         settings.RemoveSection(kListSection);
@@ -181,5 +189,5 @@ bool SaveServers(const std::vector<tagServerInfo>& servers) {
         }
         settings.Set(kListSection, kMarkerKey, servers.empty() ? "" : kMarkerOfAList);
     };
-    return Settings().EditIniDataUser(change) && ForgetKeyFiles(before, servers);
+    return Settings().EditIniDataUser(change) && ForgetKeyFiles(before, kept);
 }

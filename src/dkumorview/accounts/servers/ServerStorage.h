@@ -36,5 +36,7 @@ bool GetServerLoginRemembered();
 
 /// The listed servers that have an address, in order.
 std::vector<tagServerInfo> LoadServers();
-/// Replaces all servers, the typed one too, numbering from 1. The keys of those that are gone are forgotten.
+/// Replaces all servers, the typed one too, numbering from 1. A server keeps its key only if it was remembered with
+/// the same address and user: the key of one whose address changed is forgotten, as are those of the servers that are
+/// gone. Only a login (`StoreServerLogin`) gives a server a key.
 [[nodiscard]] bool SaveServers(const std::vector<tagServerInfo>& servers);
