@@ -45,6 +45,15 @@ struct SConverted {
     std::size_t cut = 0;
 };
 
+constexpr std::size_t kUtf32Width = 4;
+
+/// Room for the input converted when each character takes one byte in every encoding but UTF-32, as in the ASCII that
+/// most of a long text is. A text of other characters needs more, which the conversion makes as it goes.
+std::size_t FirstOutputSize(std::size_t inputSize, std::string_view from, std::string_view to) {
+    const std::size_t characters = from == "UTF-32LE" ? inputSize / kUtf32Width : inputSize;
+    return (to == "UTF-32LE" ? characters * kUtf32Width : characters) + kUtf32Width;
+}
+
 /// Without a replacement, which has to be in the encoding converted to, a byte that is no part of a character fails
 /// the conversion.
 std::optional<SConverted> Convert(std::string_view input, const char* from, const char* to,
@@ -53,10 +62,10 @@ std::optional<SConverted> Convert(std::string_view input, const char* from, cons
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         return std::nullopt;
     }
-    constexpr std::size_t kMostGrowth = 4;
+    constexpr std::size_t kMostGrowth = kUtf32Width;
     SConverted converted;
     std::string& output = converted.text;
-    output.resize(input.size() * kMostGrowth + kMostGrowth);
+    output.resize(FirstOutputSize(input.size(), from, to));
     std::size_t done = 0;
     char* in = const_cast<char*>(input.data());
     std::size_t inLeft = input.size();
