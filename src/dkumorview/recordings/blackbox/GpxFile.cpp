@@ -213,13 +213,15 @@ bool GpxFile::Save(const CString& name, const std::vector<BlackBoxItem>* records
 }
 
 bool GpxFile::Load(CString& name, std::vector<GpxTrackPoint>* points) const {
-    const std::optional<std::string> text = ScreenXml(CFile::ReadAll(m_path).value_or(""));
+    std::optional<std::string> text = ScreenXml(CFile::ReadAll(m_path).value_or(""));
     if (!text || !points) {
         return false;
     }
     KeepBlanks();
     TiXmlDocument document;
     document.Parse(text->c_str(), nullptr, TIXML_ENCODING_UTF8);
+    // The document has copies of all it keeps; the text would only stand beside it while the points are read.
+    text.reset();
     const TiXmlElement* root = FirstGpxChild(&document, "gpx");
     if (document.Error() || !root) {
         return false;

@@ -145,6 +145,7 @@ void AppendWithXmlReferences(std::string& screened, std::string_view piece) {
 /// As XML reads line ends before anything else: a carriage return, alone or before a line feed, is a line feed.
 std::string WithLineFeeds(std::string_view text) {
     std::string normalised;
+    normalised.reserve(text.size());
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text[at] != '\r') {
             normalised += text[at];
@@ -155,17 +156,27 @@ std::string WithLineFeeds(std::string_view text) {
     return normalised;
 }
 
-}  // namespace
-
-std::optional<std::string> ScreenXml(std::string_view bytes) {
+/// The document as UTF-8 with line feeds for its line ends, the decoded text gone; nothing when no encoding reads it
+/// whole or it holds a NUL.
+std::optional<std::string> DecodeDocument(std::string_view bytes) {
     const std::optional<CString> decoded = DecodeValidText(bytes, DeclaredEncoding(bytes));
     if (!decoded || decoded->Str().find('\0') != kNone) {
         return std::nullopt;
     }
-    const std::string document = WithLineFeeds(decoded->Str());
+    return WithLineFeeds(decoded->Str());
+}
+
+}  // namespace
+
+std::optional<std::string> ScreenXml(std::string_view bytes) {
+    const std::optional<std::string> document = DecodeDocument(bytes);
+    if (!document) {
+        return std::nullopt;
+    }
     std::string screened;
+    screened.reserve(document->size());
     int depth = 0;
-    for (std::string_view rest = document; !rest.empty();) {
+    for (std::string_view rest = *document; !rest.empty();) {
         const auto [kind, length] = ReadPiece(rest);
         const std::string_view piece = rest.substr(0, length);
         depth += (kind == EPiece::kOpen) - (kind == EPiece::kClose);
