@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Comparison.h"
+#include "Track.h"
 #include "classlib/File.h"
 #include "dkumorview/recordings/blackbox/GpxFile.h"
 #include "support/Fakes.h"
@@ -15,23 +16,11 @@ constexpr int kPoints = 86400;
 /// The time on the clock of both sides, so that they write the same bytes.
 const COleDateTime kSavedAt(2024, 3, 6, 10, 20, 30);
 
-std::vector<BlackBoxItem> MakeRecords() {
-    std::vector<BlackBoxItem> records(kPoints);
-    for (int second = 0; second < kPoints; ++second) {
-        BlackBoxItem& record = records[second];
-        record.time = ToSystemTime(COleDateTime(2024, 3, 5, 0, 0, 0) + COleDateTimeSpan(0, 0, 0, second));
-        record.gpsValid = 1;
-        record.latitude = 51 + second * 1e-5;
-        record.longitude = 9 + second * 2e-5;
-    }
-    return records;
-}
-
 void Export(benchmark::State& state) {
     FakeSystem clock;
     clock.utcNow = kSavedAt;
     const TemporaryFolder folder;
-    const std::vector<BlackBoxItem> records = MakeRecords();
+    const std::vector<BlackBoxItem> records = MakeTrack(kPoints);
     GpxFile file;
     file.SetPath(folder.Path("track.gpx").GetString());
     for ([[maybe_unused]] auto iteration : state) {
@@ -98,7 +87,7 @@ void BareTinyXml(benchmark::State& state) {
     FakeSystem clock;
     clock.utcNow = kSavedAt;
     const TemporaryFolder folder;
-    const std::vector<BlackBoxItem> records = MakeRecords();
+    const std::vector<BlackBoxItem> records = MakeTrack(kPoints);
     const CString path = folder.Path("track.gpx");
     const CString product = folder.Path("product.gpx");
     GpxFile file;

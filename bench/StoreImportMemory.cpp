@@ -3,14 +3,11 @@
 // its database takes. Each runs in a fresh process of its own, and the import may take no more than the opening.
 
 #include <fmt/format.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <functional>
 #include <optional>
 
+#include "InProcess.h"
 #include "LargeFleet.h"
 #include "ResultLine.h"
 #include "classlib/File.h"
@@ -21,21 +18,6 @@
 namespace {
 
 constexpr int kRecorders = 200'000;
-
-/// Runs `work` in a process of its own and returns the most memory that was resident in it, in MiB; nothing when the
-/// work failed.
-std::optional<double> InProcess(const std::function<bool()>& work) {
-    const pid_t child = fork();
-    if (child == 0) {
-        _exit(work() ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    int status = -1;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || status != 0) {
-        return std::nullopt;
-    }
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
 
 CString PathOf(const SDataFolders& folders, const char* name) {
     return folders.config + "/" + name;
