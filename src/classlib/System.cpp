@@ -108,6 +108,14 @@ bool ISystem::ReplaceFile(const CString& path, std::string_view contents, EFileA
     return true;
 }
 
+int ISystem::OpenFile(const CString& path, int flags, int mode) {
+    return open(path.GetString(), flags, mode);
+}
+
+std::int64_t ISystem::ReadFileAt(int file, char* bytes, std::size_t size, std::int64_t offset) {
+    return pread(file, bytes, size, offset);
+}
+
 bool ISystem::WriteFileAt(int file, std::string_view bytes, std::int64_t offset) {
     while (!bytes.empty()) {
         const ssize_t written = pwrite(file, bytes.data(), bytes.size(), offset);

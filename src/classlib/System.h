@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stop_token>
 #include <string_view>
@@ -37,6 +38,11 @@ public:
     /// are followed only where the kernel's `fs.protected_symlinks` would follow them (see `FollowLinks`); a save that
     /// another user's link would lead astray writes nothing, warns with the file's name and fails.
     virtual bool ReplaceFile(const CString& path, std::string_view contents, EFileAccess access);
+    /// Opens a file as `open` does, as a database opens its files: a descriptor, or -1 with `errno` telling why.
+    virtual int OpenFile(const CString& path, int flags, int mode);
+    /// Reads up to `size` bytes at that offset of an open file, as `pread` does: how many, 0 at the end, or -1 with
+    /// `errno` telling why.
+    virtual std::int64_t ReadFileAt(int file, char* bytes, std::size_t size, std::int64_t offset);
     /// Writes all the bytes at that offset of an open file, as a database does. False when that fails, as on a full
     /// disk; `errno` then tells why.
     virtual bool WriteFileAt(int file, std::string_view bytes, std::int64_t offset);
