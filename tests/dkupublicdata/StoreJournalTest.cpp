@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <map>
 #include <tuple>
 
 #include "StoreSession.h"
+#include "classlib/System.h"
 #include "dkupublicdata/files/Database.h"
 
 using ::testing::ElementsAre;
@@ -38,6 +40,126 @@ void DieInsideOtherProgram(const CString& path, const char* sql) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+/// SQLite's own files, for another program that dies just before a write: the one of `dieAtWrite` (from 1) into a
+/// database, or its first deletion of a journal.
+struct SDyingFiles {
+    static inline int dieAtWrite = 0;
+    static inline bool dieAtJournalDeletion = false;
+    static inline int writes = 0;
+
+    struct SFile {
+        sqlite3_file base;
+        sqlite3_file* real;
+        bool isDatabase;
+    };
+
+    static sqlite3_vfs* Usual() { return sqlite3_vfs_find("unix"); }
+    static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<SFile*>(file)->real; }
+
+    static const sqlite3_io_methods* Methods() {
+        static const sqlite3_io_methods methods = [] {
+            sqlite3_io_methods forward{};
+            forward.iVersion = 1;
+            forward.xClose = [](sqlite3_file* file) {
+                const int result = Real(file)->pMethods->xClose(Real(file));
+                std::free(Real(file));
+                return result;
+            };
+            forward.xRead = [](sqlite3_file* file, void* bytes, int amount, sqlite3_int64 offset) {
+                return Real(file)->pMethods->xRead(Real(file), bytes, amount, offset);
+            };
+            forward.xWrite = [](sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
+                if (reinterpret_cast<SFile*>(file)->isDatabase && ++writes == dieAtWrite) {
+                    _exit(kOtherProgramKilled);
+                }
+                return Real(file)->pMethods->xWrite(Real(file), bytes, amount, offset);
+            };
+            forward.xTruncate = [](sqlite3_file* file, sqlite3_int64 size) {
+                return Real(file)->pMethods->xTruncate(Real(file), size);
+            };
+            forward.xSync = [](sqlite3_file* file, int flags) {
+                return Real(file)->pMethods->xSync(Real(file), flags);
+            };
+            forward.xFileSize = [](sqlite3_file* file, sqlite3_int64* size) {
+                return Real(file)->pMethods->xFileSize(Real(file), size);
+            };
+            forward.xLock = [](sqlite3_file* file, int lock) { return Real(file)->pMethods->xLock(Real(file), lock); };
+            forward.xUnlock = [](sqlite3_file* file, int lock) {
+                return Real(file)->pMethods->xUnlock(Real(file), lock);
+            };
+            forward.xCheckReservedLock = [](sqlite3_file* file, int* reserved) {
+                return Real(file)->pMethods->xCheckReservedLock(Real(file), reserved);
+            };
+            forward.xFileControl = [](sqlite3_file* file, int operation, void* argument) {
+                return Real(file)->pMethods->xFileControl(Real(file), operation, argument);
+            };
+            forward.xSectorSize = [](sqlite3_file* file) { return Real(file)->pMethods->xSectorSize(Real(file)); };
+            forward.xDeviceCharacteristics = [](sqlite3_file* file) {
+                return Real(file)->pMethods->xDeviceCharacteristics(Real(file));
+            };
+            return forward;
+        }();
+        return &methods;
+    }
+
+    static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* self = reinterpret_cast<SFile*>(file);
+        self->base.pMethods = nullptr;
+        self->real = static_cast<sqlite3_file*>(std::calloc(1, Usual()->szOsFile));
+        self->isDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+        const int result = Usual()->xOpen(Usual(), name, self->real, flags, outFlags);
+        if (result != SQLITE_OK) {
+            if (self->real->pMethods) {
+                self->real->pMethods->xClose(self->real);
+            }
+            std::free(self->real);
+            return result;
+        }
+        self->base.pMethods = Methods();
+        return SQLITE_OK;
+    }
+
+    static int Delete(sqlite3_vfs*, const char* name, int syncFolder) {
+        if (dieAtJournalDeletion && std::string_view(name).ends_with("-journal")) {
+            _exit(kOtherProgramKilled);
+        }
+        return Usual()->xDelete(Usual(), name, syncFolder);
+    }
+
+    static void Register() {
+        static sqlite3_vfs files = [] {
+            sqlite3_vfs vfs = *Usual();
+            vfs.zName = "dying";
+            vfs.szOsFile = sizeof(SFile);
+            vfs.xOpen = Open;
+            vfs.xDelete = Delete;
+            return vfs;
+        }();
+        sqlite3_vfs_register(&files, 1);
+    }
+
+    static constexpr int kOtherProgramKilled = 86;
+};
+
+/// Another program, such as the sqlite3 shell, that runs the statements with SQLite's own files and dies just before
+/// its write `dieAtWrite` into a database, or before it deletes a journal. False when it got to the end.
+bool KillOtherProgram(const CString& path, const char* sql, int dieAtWrite, bool dieAtJournalDeletion = false) {
+    const pid_t process = fork();
+    if (process == 0) {
+        SDyingFiles::dieAtWrite = dieAtWrite;
+        SDyingFiles::dieAtJournalDeletion = dieAtJournalDeletion;
+        SDyingFiles::Register();
+        sqlite3* database = nullptr;
+        sqlite3_open_v2(path.GetString(), &database, SQLITE_OPEN_READWRITE, nullptr);
+        _exit(sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(process, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) &&
+                (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == SDyingFiles::kOtherProgramKilled));
+    return WIFEXITED(status) && WEXITSTATUS(status) == SDyingFiles::kOtherProgramKilled;
+}
+
 /// Another program's change that it finished, leaving its log beside the file.
 void ChangeWithLogLeft(const CString& path, const char* sql) {
     sqlite3* database = nullptr;
@@ -60,6 +182,49 @@ std::string BigEndian(std::uint32_t value) {
 }
 
 void OnlyStart(const SaveReport&) {}
+
+bool IsJournal(int file) {
+    std::string target(4096, '\0');
+    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(file)).c_str(), target.data(), target.size());
+    return length > 0 && target.substr(0, static_cast<std::size_t>(length)).ends_with("-journal");
+}
+
+/// The real system, but for a journal that cannot be read: it cannot be opened, its first sector gives an I/O error,
+/// or memory runs out once it is open.
+class CUnreadableJournal : public ISystem {
+public:
+    enum class EFault { kTooManyFiles, kNoPermission, kFirstSector, kNoMemory };
+
+    explicit CUnreadableJournal(EFault fault) : m_fault(fault), m_previous(SetSystem(this)) {}
+    ~CUnreadableJournal() override {
+        SetSystem(m_previous);
+        sqlite3_hard_heap_limit64(0);
+    }
+
+    int OpenFile(const CString& path, int flags, int mode) override {
+        if (path.Str().ends_with("-journal")) {
+            if (m_fault == EFault::kTooManyFiles || m_fault == EFault::kNoPermission) {
+                errno = m_fault == EFault::kTooManyFiles ? EMFILE : EACCES;
+                return -1;
+            }
+            if (m_fault == EFault::kNoMemory) {
+                sqlite3_hard_heap_limit64(1);
+            }
+        }
+        return ISystem::OpenFile(path, flags, mode);
+    }
+    std::int64_t ReadFileAt(int file, char* bytes, std::size_t size, std::int64_t offset) override {
+        if (m_fault == EFault::kFirstSector && offset < 4096 && IsJournal(file)) {
+            errno = EIO;
+            return -1;
+        }
+        return ISystem::ReadFileAt(file, bytes, size, offset);
+    }
+
+private:
+    EFault m_fault;
+    ISystem* m_previous;
+};
 
 class StoreJournal;
 struct SCase {
@@ -121,6 +286,13 @@ public:
         EXPECT_EQ(data.ReadConfig(kJournal), journal);
     }
 
+    /// An earlier version's log, the memory shared beside it and the journal are gone.
+    void ExpectNoLogOrJournal() const {
+        for (const char* name : {"-wal", "-shm", "-journal"}) {
+            EXPECT_FALSE(CFile::Exists(data.ConfigPath(kStore + name))) << name;
+        }
+    }
+
     FreshData data;
 };
 
@@ -132,15 +304,24 @@ TEST_P(StoreJournal, IsHandledAsSQLiteWouldAndNeverMixedIn) {
 const SCase kCases[] = {
     // 1: the journal held no first page, as the sqlite3 shell leaves it when its cache spills, and was taken for
     // another file's, so that half of the change stayed.
+    // 15: so was an earlier version's store, whose journal was then reported damaged.
     {"TheSqlite3ProgramKilledInAnUpdateThatSpilledItsCache",
      [](StoreJournal& test) {
-         const std::string saved = test.SaveFleet(0, 400);
-         const std::string before = test.data.ReadConfig(kStore);
-         DieInsideOtherProgram(test.data.ConfigPath(kStore),
-                               "PRAGMA cache_size = 5; BEGIN; UPDATE devices SET port = 1");
-         ASSERT_NE(test.data.ReadConfig(kStore), before);
-         ASSERT_FALSE(test.data.ReadConfig(kJournal).empty());
-         test.ExpectRead(saved);
+         for (const bool isEarlier : {false, true}) {
+             SCOPED_TRACE(isEarlier);
+             CFile::Remove(test.data.ConfigPath(kStore));
+             const std::string saved = test.SaveFleet(0, 400);
+             if (isEarlier) {
+                 MakeEarlierVersion(test.data.ConfigPath(kStore));
+             }
+             const std::string before = test.data.ReadConfig(kStore);
+             DieInsideOtherProgram(test.data.ConfigPath(kStore),
+                                   "PRAGMA cache_size = 5; BEGIN; UPDATE devices SET port = 1");
+             ASSERT_NE(test.data.ReadConfig(kStore), before);
+             ASSERT_FALSE(test.data.ReadConfig(kJournal).empty());
+             test.ExpectRead(saved);
+             EXPECT_EQ(AskDatabase(test.data.ConfigPath(kStore), "PRAGMA user_version"), "2");
+         }
      }},
     // 2: a journal of a copy that went its own way was played into the other copy, which then showed both copies'
     // recorders.
@@ -289,10 +470,14 @@ const SCase kCases[] = {
              }
              CFile::Remove(test.data.ConfigPath(kJournal));
              ASSERT_TRUE(RunSession(test.data.Root(), OnlyStart, killAt).isKilled);
-             test.ExpectRead(state);
-             for (const char* name : {"-wal", "-shm", "-journal"}) {
-                 EXPECT_FALSE(CFile::Exists(test.data.ConfigPath(kStore + name))) << name;
+             // A log is never left beside the new file, whose header gives its version: a power cut may undo the
+             // log's truncation.
+             constexpr std::size_t kVersionAt = 60;
+             if (test.data.ReadConfig(kStore).substr(kVersionAt, 4) == BigEndian(2)) {
+                 EXPECT_FALSE(CFile::Exists(test.data.ConfigPath(kStore + "-wal")));
              }
+             test.ExpectRead(state);
+             test.ExpectNoLogOrJournal();
              EXPECT_EQ(AskDatabase(test.data.ConfigPath(kStore), "PRAGMA user_version"), "2");
          }
      }},
@@ -423,6 +608,148 @@ const SCase kCases[] = {
          CStatement& spill = database.Prepare("PRAGMA cache_spill");
          ASSERT_TRUE(spill.Step());
          EXPECT_EQ(spill.Integer(0), 0);
+     }},
+    // 14: a journal that could not be read, or memory that ran out while SQLite played it back, was taken for one that
+    // puts nothing back and deleted, and the fleet was read half written.
+    {"AJournalThatCannotBeReadWhileItIsPlayedBack",
+     [](StoreJournal& test) {
+         const std::string saved = test.SaveFleet(0, 300);
+         StoreJournal::KillInsideCommit(test.data.Root(), RenumberEveryVehicle);
+         using EFault = CUnreadableJournal::EFault;
+         for (const EFault fault :
+              {EFault::kTooManyFiles, EFault::kNoPermission, EFault::kFirstSector, EFault::kNoMemory}) {
+             SCOPED_TRACE(static_cast<int>(fault));
+             const CUnreadableJournal unreadable(fault);
+             test.ExpectLeftAlone(kStore, EFileProblem::kUnknownJournal);
+         }
+         test.ExpectRead(saved);
+     }},
+    // 16: another program's transaction over two databases, killed once its super-journal was deleted, was undone in
+    // the store though it had committed, and kept in the other database.
+    {"AJournalWhoseSuperJournalIsGone",
+     [](StoreJournal& test) {
+         test.SaveFleet(0, 50);
+         const CString other = test.data.ConfigPath("other.db");
+         DieInsideOtherProgram(other, "CREATE TABLE t (x)");
+         const CString sql = "ATTACH '" + other +
+                             "' AS other; BEGIN; UPDATE devices SET port = 1; "
+                             "INSERT INTO other.t VALUES (1); COMMIT";
+         ASSERT_TRUE(KillOtherProgram(test.data.ConfigPath(kStore), sql.GetString(), 0, true));
+         ASSERT_FALSE(test.data.ReadConfig(kJournal).empty());
+         test.data.Restart();
+         EXPECT_THAT(GetDamagedFiles(), IsEmpty());
+         EXPECT_EQ(Store().Devices().GetCount(), 50);
+         for (const SDataDeviceInfo* device : Store().Devices()) {
+             EXPECT_EQ(device->nPort, 1) << device->strSid.Str();
+         }
+         CloseDataLibrary();
+         EXPECT_FALSE(CFile::Exists(test.data.ConfigPath(kJournal)));
+     }},
+    // 17: the sqlite3 program's change that grows the store, killed while it wrote the file, left the file's header
+    // claiming pages that it does not hold, and the journal was taken for one that cannot be told; so was the file
+    // that the client's own start left when it was killed while it played such a journal back.
+    {"TheSqlite3ProgramKilledAtEveryWriteOfAChangeThatGrowsTheStore",
+     [](StoreJournal& test) {
+         const std::string saved = test.SaveFleet(0, 300);
+         const std::string start = test.data.ReadConfig(kStore);
+         const char* const kGrow = "UPDATE devices SET password = hex(randomblob(300))";
+         int killed = 0;
+         for (int dieAt = 1; KillOtherProgram(test.data.ConfigPath(kStore), kGrow, dieAt); ++dieAt) {
+             SCOPED_TRACE(dieAt);
+             ++killed;
+             const std::string store = test.data.ReadConfig(kStore);
+             const std::string journal = test.data.ReadConfig(kJournal);
+             if (dieAt % 8 == 4) {
+                 // The client's own start, killed before each write of its playback.
+                 for (int killAt = 1;
+                      RunSession(test.data.Root(), OnlyStart, killAt, EWrites::kIntoTheDatabase).isKilled; ++killAt) {
+                     SCOPED_TRACE(killAt);
+                     test.ExpectRead(saved);
+                     test.data.WriteConfig(kStore, store);
+                     test.data.WriteConfig(kJournal, journal);
+                 }
+             }
+             test.ExpectRead(saved);
+             test.data.WriteConfig(kStore, start);
+         }
+         EXPECT_GT(killed, 10);
+     }},
+    // 18: a backup whose last change was another program's, put back beside the journal of a later save, was taken for
+    // a journal that cannot be told, and the advice to open it with the sqlite3 program mixed the two.
+    {"ABackupPutBackBesideTheJournalOfALaterState",
+     [](StoreJournal& test) {
+         const bool isLaterProgramsChange[] = {false, true};
+         for (const bool isProgramsChange : isLaterProgramsChange) {
+             SCOPED_TRACE(isProgramsChange);
+             CFile::Remove(test.data.ConfigPath(kStore));
+             test.SaveFleet(0, 100);
+             DieInsideOtherProgram(test.data.ConfigPath(kStore), "UPDATE vehicles SET param1 = 3");
+             const std::string backup = test.data.ReadConfig(kStore);
+             test.data.Restart();
+             const std::string backupState = StoreState();
+             AddFleet(100, 50);
+             ASSERT_TRUE(Store().WriteData());
+             CloseDataLibrary();
+             if (isProgramsChange) {
+                 // The journal comes from another program's change after a state that the client left.
+                 DieInsideOtherProgram(test.data.ConfigPath(kStore), "UPDATE vehicles SET param1 = 4");
+                 DieInsideOtherProgram(test.data.ConfigPath(kStore),
+                                       "PRAGMA cache_size = 5; BEGIN; UPDATE devices SET port = 1");
+             } else {
+                 // Killed at its journal's deletion, which is its last write.
+                 const std::string before = test.data.ReadConfig(kStore);
+                 const SSessionEnd whole = RunSession(test.data.Root(), AddMoreFleet);
+                 ASSERT_EQ(whole.writesAtSave.size(), 1u);
+                 test.data.WriteConfig(kStore, before);
+                 ASSERT_TRUE(RunSession(test.data.Root(), AddMoreFleet, whole.writesAtSave[0]).isKilled);
+             }
+             ASSERT_FALSE(test.data.ReadConfig(kJournal).empty());
+             test.data.WriteConfig(kStore, backup);
+             test.ExpectRead(backupState, {test.data.ConfigPath(kAside)});
+             CFile::Remove(test.data.ConfigPath(kAside));
+         }
+     }},
+    // 19: a larger store's journal cut to its header, which only grows the file, was taken for one that cannot be told.
+    {"ALargerStoresJournalCutToItsHeader",
+     [](StoreJournal& test) {
+         const std::string state = test.SaveFleet(0, 100);
+         TemporaryFolder other;
+         test.CopyTo(other);
+         const SSessionEnd grown = RunSession(other.Path(), AddMoreFleet);
+         ASSERT_EQ(grown.saved.size(), 1u);
+         StoreJournal::KillInsideCommit(other.Path(), RenumberEveryVehicle);
+         const std::string journal = CFile::ReadAll(other.Path("config/" + kJournal)).value_or("").substr(0, 512);
+         ASSERT_EQ(journal.size(), 512u);
+         test.data.WriteConfig(kJournal, journal);
+         test.ExpectRead(state, {test.data.ConfigPath(kAside)});
+         EXPECT_EQ(test.data.ReadConfig(kAside), journal);
+     }},
+    // 20: a store that the sqlite3 program switched to write through a log was reported as of an unknown version.
+    {"AStoreThatAnotherProgramSwitchedToALog",
+     [](StoreJournal& test) {
+         test.SaveFleet(0, 50);
+         ChangeWithLogLeft(test.data.ConfigPath(kStore), "PRAGMA journal_mode = WAL; UPDATE vehicles SET param1 = 7");
+         ASSERT_FALSE(test.data.ReadConfig(kStore + "-wal").empty());
+         test.data.Restart();
+         EXPECT_THAT(GetDamagedFiles(), IsEmpty());
+         const SDataCarInfo* vehicle = Store().Vehicles().GetData("Bus0");
+         EXPECT_TRUE(vehicle && vehicle->nCarParam1 == 7);
+         const std::string state = StoreState();
+         CloseDataLibrary();
+         test.ExpectRead(state);
+         test.ExpectNoLogOrJournal();
+         EXPECT_EQ(AskDatabase(test.data.ConfigPath(kStore), "PRAGMA journal_mode"), "delete");
+     }},
+    // 21: with a trigger that the client does not make, the journal was played into the store before it was reported.
+    {"AStoreWithATriggerOfAnotherProgramAndItsJournal",
+     [](StoreJournal& test) {
+         test.SaveFleet(0, 100);
+         DieInsideOtherProgram(test.data.ConfigPath(kStore),
+                               "CREATE TRIGGER extra AFTER UPDATE ON devices BEGIN SELECT 1; END");
+         DieInsideOtherProgram(test.data.ConfigPath(kStore),
+                               "PRAGMA cache_size = 5; BEGIN; UPDATE devices SET port = 1");
+         ASSERT_FALSE(test.data.ReadConfig(kJournal).empty());
+         test.ExpectLeftAlone(kStore, EFileProblem::kDamaged);
      }},
 };
 

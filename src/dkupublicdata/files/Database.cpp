@@ -20,10 +20,13 @@ CDatabaseError Problem(sqlite3* handle, std::string_view doing) {
     // Extended codes, such as that of a journal that may not be played back into a file that may not be written, are
     // told by their primary code.
     const int primary = handle ? sqlite3_errcode(handle) & 0xff : SQLITE_NOMEM;
-    const bool isRefused = primary == SQLITE_READONLY || primary == SQLITE_PERM;
+    using ECause = CDatabaseError::ECause;
+    const ECause cause = primary == SQLITE_READONLY || primary == SQLITE_PERM    ? ECause::kNoPermission
+                         : primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? ECause::kMalformed
+                                                                                 : ECause::kFailed;
     return CDatabaseError(
         CString(std::string(doing.substr(0, kShown))) + ": " + (handle ? sqlite3_errmsg(handle) : "out of memory"),
-        isRefused ? CDatabaseError::ECause::kNoPermission : CDatabaseError::ECause::kFailed);
+        cause);
 }
 
 [[noreturn]] void Fail(sqlite3* handle, std::string_view doing) {

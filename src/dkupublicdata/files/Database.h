@@ -27,6 +27,7 @@ public:
         kFailed,
         kInUse,         ///< another program holds the file
         kNoPermission,  ///< the file or its folder may not be read or written
+        kMalformed,     ///< SQLite finds the file damaged, or no database
     };
 
     explicit CDatabaseError(const CString& problem, ECause cause = ECause::kFailed, const SFileHolder& holder = {})
@@ -155,12 +156,16 @@ const char* GetDatabaseFiles();
 /// The same for a private copy.
 const char* GetPrivateCopyFiles();
 
-/// What SQLite wrote into a private copy: the spans of its writes, whether they or a cut changed its bytes, and its
-/// size now.
+/// What SQLite wrote into a private copy: the spans of its writes, whether they or a cut changed its bytes, its size
+/// before and now, whether SQLite read its journal or found that there is none, and whether any of its reads or writes
+/// failed.
 struct SCopyWrites {
     bool isChanged = false;
     std::vector<std::pair<std::int64_t, std::int64_t>> spans;  ///< offset and size
     std::int64_t size = 0;
+    std::int64_t sizeBefore = 0;
+    bool isJournalSeen = false;
+    bool isFaulty = false;
 };
 SCopyWrites GetCopyWrites(sqlite3* handle);
 /// The bytes of a private copy at the offset, with zeros past its end; empty when they cannot be read.

@@ -227,7 +227,7 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     const bool isSnapshot = isDatabase && sqlite3_uri_boolean(name, "immutable", 0);
     const int mode =
         (writable ? O_RDWR : O_RDONLY) | ((flags & SQLITE_OPEN_CREATE) ? O_CREAT : 0) | O_NOFOLLOW | O_CLOEXEC;
-    const int descriptor = open(name, mode, 0600);
+    const int descriptor = System().OpenFile(name, mode, 0600);
     if (descriptor < 0) {
         NoteOpenProblem(errno);
         return SQLITE_CANTOPEN;
@@ -269,8 +269,10 @@ int Delete(sqlite3_vfs*, const char* name, int syncFolder) {
 int Access(sqlite3_vfs*, const char* name, int flags, int* result) {
     struct stat status {};
     if (!IsOwnFileName(name)) {
-        *result = 1;
-    } else if (flags == SQLITE_ACCESS_EXISTS) {
+        // One named inside a journal, a super-journal, is there as the file system says.
+        return UsualFiles()->xAccess(UsualFiles(), name, flags, result);
+    }
+    if (flags == SQLITE_ACCESS_EXISTS) {
         // An empty file is one that a crash left before it had a header.
         *result = lstat(name, &status) == 0 && (!S_ISREG(status.st_mode) || status.st_size > 0);
     } else {

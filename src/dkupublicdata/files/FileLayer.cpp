@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "classlib/System.h"
+
 namespace {
 
 constexpr int kSectorSize = 4096;
@@ -89,7 +91,7 @@ int GetLastError(sqlite3_vfs*, int size, char* out) {
 int ReadFileAt(int descriptor, char* bytes, int amount, sqlite3_int64 offset) {
     int done = 0;
     while (done < amount) {
-        const ssize_t read = pread(descriptor, bytes + done, amount - done, offset + done);
+        const std::int64_t read = System().ReadFileAt(descriptor, bytes + done, amount - done, offset + done);
         if (read < 0 && errno == EINTR) {
             continue;
         }

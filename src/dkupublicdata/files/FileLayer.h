@@ -9,7 +9,7 @@
 // sectors and the same promises about a write, so that SQLite plays a journal back into a private copy as it would into
 // the file, and both treat a file that SQLite names on its own alike.
 
-/// Reads the bytes at the offset, giving zeros past the end of the file. Returns `SQLITE_OK`,
+/// Reads the bytes at the offset through `System()`, giving zeros past the end of the file. Returns `SQLITE_OK`,
 /// `SQLITE_IOERR_SHORT_READ` at the end, or `SQLITE_IOERR_READ`.
 int ReadFileAt(int descriptor, char* bytes, int amount, sqlite3_int64 offset);
 
@@ -39,8 +39,9 @@ bool IsOwnFileName(const char* name);
 void NoteDatabaseOpen(const char* name);
 void NoteDatabaseClosed(const char* name);
 
-/// A file that SQLite names from inside a journal, a super-journal, is taken to be there so that the journal is played
-/// back, and it is never opened, written or deleted: opening it gives an empty file in memory.
+/// A file that SQLite names from inside a journal, a super-journal, is there or not as the file system says, so that a
+/// journal whose super-journal is gone is stale, as SQLite takes it. It is never opened, written or deleted: opening it
+/// gives an empty file in memory.
 int OpenEmptyFile(sqlite3_file* file, int flags, int* outFlags);
 
 /// Notes why a file of this thread could not be opened, for `TakeOpenProblem`.

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "classlib/System.h"
 #include "dkupublicdata/files/Database.h"
 #include "dkupublicdata/files/FileLayer.h"
 
@@ -127,6 +128,12 @@ struct SCopy {
     SCopyWrites writes;
 };
 
+/// What SQLite is told of a failure, which the copy also keeps: a copy that could not be read whole tells nothing.
+int Failed(SCopy& copy, int result) {
+    copy.writes.isFaulty = true;
+    return result;
+}
+
 std::mutex g_mutex;
 
 /// Each copy by its journal's name; SQLite names the journal without the database.
@@ -171,14 +178,25 @@ int Close(sqlite3_file* file) {
 }
 
 int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
-    return OverlayOf(file).Read(static_cast<char*>(buffer), amount, offset);
+    SFile& self = Of(file);
+    const int result = OverlayOf(file).Read(static_cast<char*>(buffer), amount, offset);
+    if (result == SQLITE_IOERR_READ) {
+        return Failed(*self.copy, result);
+    }
+    self.copy->writes.isJournalSeen = self.copy->writes.isJournalSeen || !self.isDatabase;
+    return result;
 }
 
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
     SFile& self = Of(file);
-    const std::optional<bool> isChanged = OverlayOf(file).Write(static_cast<const char*>(buffer), amount, offset);
+    std::optional<bool> isChanged;
+    try {
+        isChanged = OverlayOf(file).Write(static_cast<const char*>(buffer), amount, offset);
+    } catch (const std::bad_alloc&) {
+        return Failed(*self.copy, SQLITE_IOERR_NOMEM);
+    }
     if (!isChanged) {
-        return SQLITE_IOERR_WRITE;
+        return Failed(*self.copy, SQLITE_IOERR_WRITE);
     }
     if (self.isDatabase) {
         self.copy->writes.isChanged = self.copy->writes.isChanged || *isChanged;
@@ -209,7 +227,7 @@ int FileSize(sqlite3_file* file, sqlite3_int64* size) {
 const sqlite3_io_methods kMethods = MakeFileMethods({Close, Read, Write, Truncate, Sync, FileSize, nullptr});
 
 int OpenFile(const char* name) {
-    const int descriptor = open(name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int descriptor = System().OpenFile(name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
     if (descriptor < 0) {
         NoteOpenProblem(errno);
     }
@@ -225,6 +243,7 @@ int OpenDatabase(const char* name, SFile& self) {
     self.name = name;
     self.copy = std::make_shared<SCopy>();
     self.copy->database = std::make_unique<COverlay>(descriptor);
+    self.copy->writes.sizeBefore = self.copy->database->Size();
     const std::lock_guard lock(g_mutex);
     if (!Copies().emplace(self.name + "-journal", self.copy).second) {
         // One copy of a file at a time, so that each journal is found.
@@ -243,6 +262,10 @@ int OpenJournal(const char* name, int flags, SFile& self) {
     SCopy& copy = *self.copy;
     if (!copy.journal || copy.isJournalDeleted) {
         const int descriptor = copy.isJournalDeleted ? -1 : OpenFile(name);
+        if (descriptor < 0 && !copy.isJournalDeleted && errno != ENOENT) {
+            // A journal that is there but cannot be read.
+            return Failed(copy, SQLITE_CANTOPEN);
+        }
         if (descriptor < 0 && (flags & SQLITE_OPEN_CREATE) == 0) {
             return SQLITE_CANTOPEN;
         }
@@ -292,9 +315,15 @@ int Access(sqlite3_vfs*, const char* name, int flags, int* result) {
         *result = copy->journal            ? copy->journal->Size() > 0
                   : copy->isJournalDeleted ? 0
                                            : lstat(name, &status) == 0 && status.st_size > 0;
+        copy->writes.isJournalSeen = copy->writes.isJournalSeen || *result == 0;
+    } else if (copy) {
+        *result = 1;
+    } else if (std::string_view(name).ends_with("-wal")) {
+        // A log is never the copy's.
+        *result = 0;
     } else {
-        // A log is never the copy's; any other file is the database or one named inside a journal.
-        *result = !std::string_view(name).ends_with("-wal");
+        // One named inside a journal, a super-journal, is there as the file system says.
+        return UsualFiles()->xAccess(UsualFiles(), name, flags, result);
     }
     return SQLITE_OK;
 }

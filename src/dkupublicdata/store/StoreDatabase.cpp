@@ -160,6 +160,12 @@ std::int64_t RequireStore(CDatabase& database) {
     return version;
 }
 
+std::int64_t RequireOwnStore(CDatabase& database) {
+    const std::int64_t version = RequireStore(database);
+    RequireOwnSchema(database, version);
+    return version;
+}
+
 std::string Verdict(CDatabase& database) {
     std::string verdict;
     CStatement& check = database.Prepare("PRAGMA quick_check(3)");
@@ -199,8 +205,8 @@ std::unique_ptr<CDatabase> OpenLocked(const CString& path, bool isEarlier) {
     return std::make_unique<CDatabase>(path, CDatabase::EOpen::kReadOnly);
 }
 
-/// A store of the earlier version that wrote through a log, checked with its log. Such a log cannot be told from one
-/// of another file.
+/// A store of the earlier version that wrote through a log, or one that another program switched to a log, checked with
+/// its log; either is made anew. Such a log cannot be told from one of another file.
 SOpenedStore OpenEarlierLog(const CString& path, std::unique_ptr<CDatabase> database) {
     if (!IsMissing(path + "-journal")) {
         throw CDamagedData("it wrote through a log, yet has a journal beside it that cannot be told to be its own",
@@ -211,8 +217,7 @@ SOpenedStore OpenEarlierLog(const CString& path, std::unique_ptr<CDatabase> data
                              CDatabaseError::ECause::kNoPermission);
     }
     RequireSoundDatabase(*database, " with its log");
-    Require(RequireStore(*database) == kEarlierVersion, "its version is unknown");
-    RequireOwnSchema(*database, kEarlierVersion);
+    RequireOwnStore(*database);
     database->RequireOwnFile();
     return {std::move(database), true, true};
 }
@@ -308,6 +313,7 @@ SOpenedStore OpenStoreDatabase(const CString& path) {
         // Nothing is deleted beside a file that is not sound, which may need what the journal holds.
         auto file = std::make_unique<CDatabase>(path, CDatabase::EOpen::kSnapshot);
         RequireSoundDatabase(*file);
+        RequireOwnStore(*file);
         isChecked = true;
         if (!Remove(path + "-journal")) {
             readInstead(std::move(file));
@@ -316,8 +322,7 @@ SOpenedStore OpenStoreDatabase(const CString& path) {
         readInstead(std::make_unique<CDatabase>(path, CDatabase::EOpen::kSnapshot));
     }
     // The first read of the file plays back a journal that is left: one written for it.
-    const std::int64_t version = RequireStore(*database);
-    RequireOwnSchema(*database, version);
+    const std::int64_t version = RequireOwnStore(*database);
     const std::optional<SStoreIdentity> identity = ReadIdentity(*database);
     Require(identity || version == kEarlierVersion, "its identity is missing");
     const bool isWritten = !database->IsReadOnly();
@@ -342,6 +347,14 @@ EStoreKind AskStoreKind(CDatabase& database) {
 
 void RequireSoundDatabase(CDatabase& database, const char* as) {
     RequireSound(Verdict(database), as);
+}
+
+void RequireStoreOfClient(CDatabase& database, const char* as) {
+    try {
+        RequireOwnStore(database);
+    } catch (const CDamagedData& problem) {
+        throw CDamagedData(problem.what() + std::string(as));
+    }
 }
 
 CStoreCheck::CStoreCheck(const CString& path)
@@ -391,8 +404,10 @@ std::unique_ptr<CDatabase> CreateStoreDatabase(const CString& path, const RowPar
     }
     int replaces = RENAME_NOREPLACE;
     if (earlier) {
-        // Its log is written into it and emptied, so that nothing is left to be read beside the new file.
+        // Its log is written into it, and deleted before the new file takes its place: a log's truncation that a power
+        // cut undid would otherwise be left beside the new file.
         earlier->Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        RemoveLeftOversOfLog(path);
         replaces = 0;
     } else {
         // A journal left beside the name must not be played back into the new file.
@@ -403,9 +418,6 @@ std::unique_ptr<CDatabase> CreateStoreDatabase(const CString& path, const RowPar
         throw CDatabaseError("cannot put the new database in place");
     }
     SyncFolderOf(path);
-    if (earlier) {
-        RemoveLeftOversOfLog(path);
-    }
     return OpenMade(path);
 }
 

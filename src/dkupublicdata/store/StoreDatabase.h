@@ -41,6 +41,9 @@ EStoreKind AskStoreKind(CDatabase& database);
 
 /// SQLite's check of the whole database (`PRAGMA quick_check`). Throws `CDamagedData` when it is not sound.
 void RequireSoundDatabase(CDatabase& database, const char* as = "");
+/// Throws `CDamagedData` unless the database is a store of this client, of a version that it reads, that holds no
+/// table, index, view or trigger that the client does not make. `as` is added to the message.
+void RequireStoreOfClient(CDatabase& database, const char* as = "");
 
 /// SQLite's check of the whole database file, on a thread and a connection of its own while the database is read. It
 /// reads the file as the opened connection has left it, with any interrupted transaction already undone. The
@@ -68,8 +71,8 @@ using RowParts = std::function<void(const std::function<void(const std::vector<c
 
 /// Makes a database of the rows under a temporary name and then puts it in place, ready to write: where there must be
 /// none, or over the database of an earlier version that is given, whose log is first written into it. The log is
-/// deleted then, and the earlier database is to be closed. Throws `CDatabaseError` on failure, when the file is as it
-/// was, and passes on what `rows` throws likewise.
+/// deleted before the new file takes its place, and the earlier database is to be closed. Throws `CDatabaseError` on
+/// failure, when the file is as it was, and passes on what `rows` throws likewise.
 std::unique_ptr<CDatabase> CreateStoreDatabase(const CString& path, const RowParts& rows, CDatabase* earlier = nullptr);
 
 /// Writes the changes in one transaction. Throws `CDatabaseError` on failure, when the database is as before, and
