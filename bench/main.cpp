@@ -51,20 +51,24 @@ private:
     bool m_failed = false;
 };
 
-void Register(const std::string& name, BenchmarkFunction function) {
-    benchmark::RegisterBenchmark(name.c_str(), function)
-        ->Repetitions(kRepetitions)
-        ->MinTime(kSecondsPerRepetition)
-        ->UseRealTime()
-        ->Unit(benchmark::kMicrosecond);
+void Register(const std::string& name, BenchmarkFunction function, int iterations) {
+    benchmark::internal::Benchmark* benchmark = benchmark::RegisterBenchmark(name.c_str(), function)
+                                                    ->Repetitions(kRepetitions)
+                                                    ->UseRealTime()
+                                                    ->Unit(benchmark::kMicrosecond);
+    if (iterations > 0) {
+        benchmark->Iterations(iterations);
+    } else {
+        benchmark->MinTime(kSecondsPerRepetition);
+    }
 }
 
 }  // namespace
 
-bool Compare(const char* name, double limit, BenchmarkFunction subject, BenchmarkFunction baseline) {
+bool Compare(const char* name, double limit, BenchmarkFunction subject, BenchmarkFunction baseline, int iterations) {
     Limits()[name] = limit;
-    Register(std::string(name) + "/subject", subject);
-    Register(std::string(name) + "/baseline", baseline);
+    Register(std::string(name) + "/subject", subject, iterations);
+    Register(std::string(name) + "/baseline", baseline, iterations);
     return true;
 }
 

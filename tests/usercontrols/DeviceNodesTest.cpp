@@ -196,8 +196,10 @@ TEST_F(DeviceNodes, ANoticeGivesNodesOnlyToTheGroupsItConcernsAndCountsAsAFreshT
     }
 }
 
-TEST_F(DeviceNodes, ASearchGivesNodesOnlyToTheGroupsThatHoldWhatBeginsSo) {
-    AddDevice("Pit", AddVehicle("Van", AddGroup("Yard")));
+TEST_F(DeviceNodes, ASearchGivesNodesOnlyToTheGroupsThatHoldWhatBeginsSoUpToItsMatch) {
+    SDataGroupInfo* yard = AddGroup("Yard");
+    AddDevice("Pit", AddVehicle("Van", yard));
+    AddVehicle("Coach 2", yard);
     CDeviceNodes nodes(&Store(), kNodeDevice, true, "Ungrouped", true);
     SDeviceNode& top = *nodes.NextShown(nodes.Root());
     const auto find = [&](const char* prefix) {
@@ -208,7 +210,7 @@ TEST_F(DeviceNodes, ASearchGivesNodesOnlyToTheGroupsThatHoldWhatBeginsSo) {
     EXPECT_EQ(find("Depot ("), "Depot (1)");
     EXPECT_EQ(find("rail (1)"), "Rail (1)");
     EXPECT_EQ(find("Rail (2"), "");
-    // The yard holds nothing that begins so, nor has it been walked.
+    // The yard comes after the coach, holds nothing else that begins so, and has not been walked.
     EXPECT_TRUE(nodes.IsPartlyMade());
 }
 

@@ -1,4 +1,8 @@
+#include <optional>
+
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QTest>
 
 #include "pavlune/qt/Convert.h"
 #include "uisupport/UiTest.h"
@@ -301,6 +305,67 @@ TEST_F(DeviceTreeModel, BeginsNoChangeWhileANoticeIsHandedOutAndEndsAsATreeReadA
     CDeviceTreeModel fresh(nullptr);
     fresh.Read(&Store(), {});
     EXPECT_EQ(followed, AllRows(fresh));
+}
+
+TEST_F(DeviceTreeModel, AKeyTypedWhileTheNodesAreMadeFindsWhatTheWholeTreeFinds) {
+    for (int group = 40; group < 200; ++group) {
+        SDataGroupInfo* depot = AddGroup(FormatText("Depot %02d", group));
+        for (int vehicle = 0; vehicle < 8; ++vehicle) {
+            AddVehicle(FormatText("Bus %02d-%d", group, vehicle), depot);
+        }
+    }
+    // The view is given the first 58 depots, whose nodes are made then. A device on a bus is not shown, as the bus is
+    // closed.
+    for (const int depot : {5, 61, 63, 69}) {
+        AddVehicle(FormatText("Zebra %02d", depot), Group(FormatText("Depot %02d", depot).GetString()));
+    }
+    AddDevice("Zed", Vehicle("Bus 66-0"));
+    struct STree {
+        explicit STree(WarningLog& warnings) : order(model, view, warnings) {
+            view.SetModel(model);
+            order.Listen(CNoticeOrder::kBeforeTester);
+            tester.emplace(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+            order.Listen(CNoticeOrder::kLast);
+            model.Read(&Store(), {});
+            view.resize(300, 400);
+            view.show();
+            ProcessEvents();
+        }
+        /// From the current row, or from the top.
+        CString Type(const char* keys) {
+            view.setFocus();
+            view.keyboardSearch({});
+            QTest::keyClicks(&view, keys);
+            return FromQt(view.currentIndex().data().toString());
+        }
+        CDeviceTreeView view{[](int, const QModelIndex&) {}};
+        CDeviceTreeModel& model = *new CDeviceTreeModel(&view);
+        CNoticeOrder order;
+        std::optional<QAbstractItemModelTester> tester;
+    };
+    STree whole(warnings);
+    WaitUntil([&] { return !whole.model.Nodes().IsPartlyMade(); });
+    STree early(warnings);
+    early.model.PutOffMaking();
+    const int kUsualInterval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(60'000);
+
+    // Beyond what the view has, before a match whose node is made, wrapping round to a group without nodes or to a made
+    // node, none, and what was shown from the start.
+    for (const char* keys :
+         {"zebra 69", "depot 62", "zebra", "zebra 61", "zebra 0", "zed", "nothing", "bus y", "depot 01 (", "bus"}) {
+        EXPECT_EQ(early.Type(keys), whole.Type(keys)) << keys;
+    }
+    QApplication::setKeyboardInputInterval(kUsualInterval);
+    EXPECT_TRUE(early.model.Nodes().IsPartlyMade());
+    for (const STree* tree : {&early, &whole}) {
+        EXPECT_THAT(tree->order.byModel, IsEmpty());
+        EXPECT_THAT(tree->order.byView, IsEmpty());
+        EXPECT_THAT(tree->order.testersBelowOpenRows, IsEmpty());
+        EXPECT_EQ(tree->order.testersOwnChanges > 0, !tree->order.testersOwnReports.empty());
+    }
+    EXPECT_EQ(early.order.otherReports + whole.order.otherReports + warnings.Take(), "");
+    EXPECT_EQ(AllRows(early.model), AllRows(whole.model));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Finding a row by the beginning of its caption, as a person types it.
 
+#include <algorithm>
+
 #include "dkupublicdata/store/KuDataInfo.h"
 #include "usercontrols/devicetree/DeviceNodes.h"
 
@@ -34,6 +36,13 @@ std::vector<int> PathOf(const SDeviceNode& node) {
     return rows;
 }
 
+/// Where a row stands counted from the row at `start`, wrapping round: the rows after it first.
+using SPlace = std::pair<bool, std::vector<int>>;
+SPlace PlaceFrom(const std::vector<int>& start, std::vector<int> path) {
+    const bool isBefore = path < start;
+    return {isBefore, std::move(path)};
+}
+
 }  // namespace
 
 SDeviceNode* CDeviceNodes::NextShown(SDeviceNode& node) {
@@ -48,29 +57,52 @@ SDeviceNode* CDeviceNodes::NextShown(SDeviceNode& node) {
     return Root().children.empty() ? nullptr : Root().children.front();
 }
 
-void CDeviceNodes::MakeBeginning(std::string_view prefix) {
-    std::vector<SDeviceNode*> groups;
-    for (const auto& [group, unmade] : m_unmade) {
-        const bool holdsOne = std::ranges::any_of(unmade.records, [&](const SUnmade& each) {
-            const SDataBaseInfo& record = *each.record;
-            return IsStored(each) &&
-                   BeginsWith((record.strName.IsEmpty() ? record.strSid : record.strName).Str(), prefix);
-        });
-        if (holdsOne) {
-            groups.push_back(group);
+bool CDeviceNodes::HoldsShownName(const SUnmadeGroup& unmade, std::string_view prefix) const {
+    return std::ranges::any_of(unmade.records, [&](const SUnmade& each) {
+        if (!IsStored(each)) {
+            return false;
         }
-    }
-    for (SDeviceNode* group : groups) {
-        MakeContents(*group);
-    }
+        const SDataBaseInfo& record = *each.record;
+        // The devices on a vehicle are shown once it is opened, and it is closed when its node is made.
+        const bool isShownWhenMade =
+            each.kind == kNodeVehicle || (record.pParent && record.pParent->nExtId == kNodeGroup);
+        return isShownWhenMade && BeginsWith(NameOf(record, each.kind).Str(), prefix);
+    });
 }
 
 SDeviceNode* CDeviceNodes::FindShownName(SDeviceNode& from, std::string_view prefix) {
     if (prefix.empty()) {
         return nullptr;
     }
-    // The rows walked get their nodes as they are walked, and those that begin so now; the others need none.
-    MakeBeginning(prefix);
+    // What a shown group holds without nodes would stand after the groups in it, all together; those groups are
+    // taken in the order of the rows from `from` on.
+    const std::vector<int> start = PathOf(from);
+    std::vector<std::pair<SPlace, SDeviceNode*>> unmade;
+    for (const auto& [group, records] : m_unmade) {
+        if (group->isOpen && IsShown(*group)) {
+            std::vector<int> path = PathOf(*group);
+            path.push_back(static_cast<int>(group->children.size()));
+            unmade.emplace_back(PlaceFrom(start, std::move(path)), group);
+        }
+    }
+    std::ranges::sort(unmade, {}, [](const auto& each) -> const SPlace& { return each.first; });
+    SDeviceNode* found = FindMadeName(from, prefix);
+    for (const auto& [place, group] : unmade) {
+        if (found && PlaceFrom(start, PathOf(*found)) < place) {
+            break;
+        }
+        // The search walks through some groups, which gives them their nodes.
+        const auto records = m_unmade.find(group);
+        if (records != m_unmade.end() && HoldsShownName(records->second, prefix)) {
+            MakeContents(*group);
+            found = FindMadeName(from, prefix);
+        }
+    }
+    return found;
+}
+
+SDeviceNode* CDeviceNodes::FindMadeName(SDeviceNode& from, std::string_view prefix) {
+    // The rows walked get their nodes as they are walked.
     const auto isCaptioned = [&](const SDeviceNode& node) {
         return BeginsWith(IsCounted(node) ? CaptionOf(node).Str() : node.name.Str(), prefix);
     };

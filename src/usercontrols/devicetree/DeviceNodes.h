@@ -105,7 +105,8 @@ public:
     /// The first node from `from` on, in the order of the rows shown (those whose ancestors are all open), whose
     /// caption begins with `prefix`, the letters A to Z in either case; it wraps round to the top. Null when there is
     /// none. It costs at most twice the smaller of the rows up to the match and the captions that begin with the
-    /// prefix's first two letters, and while some records have no node yet a look at each of those.
+    /// prefix's first two letters. While some records have no node yet, only the groups up to the match get theirs, and
+    /// the search looks at the records without a node of the shown groups before it.
     SDeviceNode* FindShownName(SDeviceNode& from, std::string_view prefix);
     /// The row shown after the node's, or the first row after the last. Null when there is no row.
     SDeviceNode* NextShown(SDeviceNode& node);
@@ -201,8 +202,10 @@ private:
     void PlaceAutomatic(CDeviceNodesWatcher& watcher);
     CString NameOf(const SDataBaseInfo& record, EKuNodeKind kind) const;
 
-    /// Gives their nodes to what the groups hold that has none yet and whose name begins with the prefix.
-    void MakeBeginning(std::string_view prefix);
+    /// Whether a record that the group holds without a node would be shown, once made, with a name that begins so.
+    bool HoldsShownName(const SUnmadeGroup& unmade, std::string_view prefix) const;
+    /// `FindShownName` among the nodes made, and those of the groups that it walks through.
+    SDeviceNode* FindMadeName(SDeviceNode& from, std::string_view prefix);
     /// What the index of initials goes by: the caption's first two letters.
     std::string_view IndexedText(const SDeviceNode& node, std::string& buffer) const;
     bool IsCounted(const SDeviceNode& node) const { return m_showsCounts && node.kind == kNodeGroup; }

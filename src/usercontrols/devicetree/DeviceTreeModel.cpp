@@ -52,6 +52,12 @@ void CDeviceTreeModel::MakeSomeNodes() {
     }
 }
 
+void CDeviceTreeModel::PutOffMaking() {
+    if (m_making.isActive()) {
+        m_making.start(kMakingDelay);
+    }
+}
+
 SDeviceNode& CDeviceTreeModel::NodeAt(const QModelIndex& index) const {
     return index.isValid() ? *static_cast<SDeviceNode*>(index.internalPointer()) : m_nodes->Root();
 }

@@ -37,6 +37,8 @@ public:
     bool HasMoreTopRows() const { return m_nodes->Root().shown < std::ssize(m_nodes->Root().children); }
     /// Gives the view the rows down to the node's, which it may not have had yet.
     void Reveal(SDeviceNode& node);
+    /// While nodes are still being made, makes no more for a moment, so that what a key typed shows comes first.
+    void PutOffMaking();
     /// Ticks or clears every device in or below the node, telling the view of each of its rows whose tick changes.
     void SetChecked(SDeviceNode& node, bool checked);
     /// Ticks these devices and clears every other, telling the view alike.

@@ -70,6 +70,7 @@ void CDeviceTreeView::ShowMoreRows() {
 }
 
 void CDeviceTreeView::keyboardSearch(const QString& search) {
+    m_model->PutOffMaking();
     const bool isGoingOn =
         !search.isEmpty() && m_sinceTyped.isValid() && m_sinceTyped.elapsed() <= QApplication::keyboardInputInterval();
     m_sinceTyped.start();
