@@ -132,6 +132,10 @@ bool ISystem::WriteFileAt(int file, std::string_view bytes, std::int64_t offset)
     return true;
 }
 
+bool ISystem::SyncFile(int file) {
+    return fsync(file) == 0;
+}
+
 bool ISystem::RemoveFile(const CString& path) {
     return unlink(path.GetString()) == 0;
 }

@@ -46,6 +46,9 @@ public:
     /// Writes all the bytes at that offset of an open file, as a database does. False when that fails, as on a full
     /// disk; `errno` then tells why.
     virtual bool WriteFileAt(int file, std::string_view bytes, std::int64_t offset);
+    /// Makes what was written to an open file outlast a power cut, as a database does at a commit. False when that
+    /// fails; `errno` then tells why.
+    virtual bool SyncFile(int file);
     /// Deletes a file, as a database ends a transaction by deleting its journal. False when that fails; `errno` then
     /// tells why.
     virtual bool RemoveFile(const CString& path);

@@ -131,7 +131,7 @@ int Truncate(sqlite3_file* file, sqlite3_int64 size) {
 
 int Sync(sqlite3_file* file, int /*flags*/) {
     SFile& self = Of(file);
-    if (fsync(self.descriptor) != 0) {
+    if (!System().SyncFile(self.descriptor)) {
         return SQLITE_IOERR_FSYNC;
     }
     if (!self.heldBytes.empty()) {
@@ -139,7 +139,7 @@ int Sync(sqlite3_file* file, int /*flags*/) {
         if (const int result = WriteHeld(self); result != SQLITE_OK) {
             return result;
         }
-        if (fsync(self.descriptor) != 0) {
+        if (!System().SyncFile(self.descriptor)) {
             return SQLITE_IOERR_FSYNC;
         }
     }
