@@ -36,16 +36,6 @@ void LongSession(const SaveReport& saved) {
     Save(saved);
 }
 
-/// One transaction that rewrites more rows than SQLite's cache of pages holds, each in place, then the close.
-void RenumberEveryRecorder(const SaveReport& saved) {
-    for (SDataDeviceInfo* device : Store().Devices()) {
-        // 0 and 1 take no bytes of a row, so no row grows and no page is added or freed.
-        device->nPort = 1;
-        Store().DataChange(kDataDevice, kCmdModify, device->strSid);
-    }
-    Save(saved);
-}
-
 class StoreCrash : public ::testing::Test {
 protected:
     StoreCrash() {
@@ -57,14 +47,7 @@ protected:
     }
 
     /// The database as it was before the session, and nothing beside it.
-    void PutBackStart() {
-        for (const CString& name : CFile::ListFolder(data.ConfigPath(""))) {
-            if (name.Find(CKuDataInfo::kFileName) == 0) {
-                CFile::Remove(data.ConfigPath(name));
-            }
-        }
-        data.WriteConfig(CKuDataInfo::kFileName, m_start);
-    }
+    void PutBackStart() { PutBackDatabase(data, m_start); }
 
     /// Kills the session before each of its writes in turn, and checks each restart.
     void KillAtEveryWrite(const Session& session, std::size_t saveCount) {
@@ -136,6 +119,7 @@ TEST_F(StoreCrash, ATransactionLargerThanTheCacheReachesTheFileOnlyOnceItsJourna
     m_states.back() = StoreState();
     CloseDataLibrary();
     m_start = data.ReadConfig(CKuDataInfo::kFileName);
+    // In a transaction that rewrites more rows than SQLite's cache of pages holds.
     const SSessionEnd whole = RunSession(data.Root(), RenumberEveryRecorder, 0, EWrites::kIntoTheDatabase);
     ASSERT_EQ(whole.saved.size(), 1u);
     // More pages than the 2,000 KiB that SQLite keeps of a database by default.

@@ -108,6 +108,24 @@ void RenumberEveryVehicle(const SaveReport& saved) {
     Save(saved);
 }
 
+void RenumberEveryRecorder(const SaveReport& saved) {
+    for (SDataDeviceInfo* device : Store().Devices()) {
+        // 0 and 1 take no bytes of a row.
+        device->nPort = 1;
+        Store().DataChange(kDataDevice, kCmdModify, device->strSid);
+    }
+    Save(saved);
+}
+
+void PutBackDatabase(const FreshData& data, const std::string& database) {
+    for (const CString& name : CFile::ListFolder(data.ConfigPath(""))) {
+        if (name.Find(CKuDataInfo::kFileName) == 0) {
+            CFile::Remove(data.ConfigPath(name));
+        }
+    }
+    data.WriteConfig(CKuDataInfo::kFileName, database);
+}
+
 void AddMoreFleet(const SaveReport& saved) {
     AddFleet(1000, 300);
     Save(saved);

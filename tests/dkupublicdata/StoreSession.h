@@ -36,9 +36,14 @@ SSessionEnd RunSession(const CString& root, const Session& session, int killAt =
 /// Writes the store, and reports it when the write was done.
 void Save(const SaveReport& saved);
 
-/// Sessions that save once: one gives every vehicle a new number in place, the other adds 300 recorders.
+/// Sessions that save once: one gives every vehicle a new number in place, one every recorder a new port in place, and
+/// the other adds 300 recorders. In place, no row grows and no page is added or freed.
 void RenumberEveryVehicle(const SaveReport& saved);
+void RenumberEveryRecorder(const SaveReport& saved);
 void AddMoreFleet(const SaveReport& saved);
+
+/// Puts the store's database back as the bytes, with nothing beside it, while the library is closed.
+void PutBackDatabase(const FreshData& data, const std::string& database);
 
 /// Ends the session's process at once, as a crash between two writes does.
 [[noreturn]] void DieNow();

@@ -101,7 +101,8 @@ public:
     void KeepAlongside(std::unique_ptr<CDatabase> other) { m_alongside = std::move(other); }
 
     /// The page at this offset of the file is written only once every other page that was written has reached the
-    /// disk, when the file is synced.
+    /// disk, when the file is synced; when SQLite plays the journal back, the page is put back and synced first. Once
+    /// that page or its sync fails, every later write fails, and the journal is left for the next start.
     void WriteLast(std::int64_t offset, int size);
 
 private:

@@ -2,17 +2,18 @@
 // `System()`. A database that is opened to be written takes a lock of the whole file against other processes, so
 // SQLite's own locks can always be granted; one opened only to read takes a shared lock, and a snapshot none. Only a
 // database, its journal and its log are opened, written or deleted, never through a link; a file that SQLite names
-// from inside a journal is left alone. A database may have one page that reaches the disk only after all others.
+// from inside a journal is left alone. A database may have one page whose writes are ordered (see "PageOrder.h"): its
+// journal tells the order whether SQLite writes the database forward or plays the journal back.
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "classlib/System.h"
 #include "dkupublicdata/files/Database.h"
 #include "dkupublicdata/files/FileLayer.h"
+#include "dkupublicdata/files/PageOrder.h"
 
 namespace {
 
@@ -43,15 +45,24 @@ struct SFile {
     sqlite3_file base;
     int descriptor = -1;
     /// For a database: its name, as it counts among the open ones.
-    std::string database;
+    std::string name;
     /// A journal is created for each transaction; its entry in the folder must last as long as its bytes.
     CString folderToSync;
-    /// The page that is written last, and its bytes while they wait for the next sync.
-    SHeldPage held;
-    std::string heldBytes;
+    CPageOrder order;
+    /// A database opened to be written and its journal, while both are open.
+    SFile* journal = nullptr;
+    SFile* database = nullptr;
     /// The file as this connection last left it.
     SSeen seen;
 };
+
+std::mutex g_mutex;
+
+/// The databases of this layer that are open to be written, by name: one connection each, as each holds its lock.
+std::map<std::string, SFile*, std::less<>>& Writers() {
+    static std::map<std::string, SFile*, std::less<>> writers;
+    return writers;
+}
 
 SFile& Of(sqlite3_file* file) {
     return *reinterpret_cast<SFile*>(file);
@@ -66,28 +77,37 @@ bool Look(int descriptor, SSeen& seen) {
     return true;
 }
 
-int WriteResult(bool isWritten) {
-    return isWritten ? SQLITE_OK : errno == ENOSPC || errno == EDQUOT ? SQLITE_FULL : SQLITE_IOERR_WRITE;
-}
-
-int WriteHeld(SFile& self) {
-    const bool isWritten = System().WriteFileAt(self.descriptor, self.heldBytes, self.held.offset);
-    self.heldBytes.clear();
-    return WriteResult(isWritten);
-}
-
-bool Overlaps(const SFile& self, sqlite3_int64 offset, sqlite3_int64 amount) {
-    return !self.heldBytes.empty() && offset < self.held.offset + self.held.size && self.held.offset < offset + amount;
+/// For a journal: links it with its database, if that is open to be written here.
+void LinkJournal(SFile& self, std::string_view name) {
+    constexpr std::string_view kSuffix = "-journal";
+    if (!name.ends_with(kSuffix)) {
+        return;
+    }
+    name.remove_suffix(kSuffix.size());
+    const std::lock_guard lock(g_mutex);
+    if (const auto found = Writers().find(name); found != Writers().end()) {
+        self.database = found->second;
+        self.database->journal = &self;
+        self.database->order.NoteJournalWritten();
+    }
 }
 
 int Close(sqlite3_file* file) {
     SFile& self = Of(file);
-    if (!self.heldBytes.empty()) {
-        WriteHeld(self);
-    }
+    self.order.Drop();
     close(self.descriptor);
-    if (!self.database.empty()) {
-        NoteDatabaseClosed(self.database.c_str());
+    if (self.database) {
+        self.database->journal = nullptr;
+    }
+    if (self.journal) {
+        self.journal->database = nullptr;
+    }
+    if (!self.name.empty()) {
+        const std::lock_guard lock(g_mutex);
+        if (const auto found = Writers().find(self.name); found != Writers().end() && found->second == &self) {
+            Writers().erase(found);
+        }
+        NoteDatabaseClosed(self.name.c_str());
     }
     self.~SFile();
     return SQLITE_OK;
@@ -95,53 +115,30 @@ int Close(sqlite3_file* file) {
 
 int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
     const SFile& self = Of(file);
-    auto* bytes = static_cast<char*>(buffer);
-    int result = ReadFileAt(self.descriptor, bytes, amount, offset);
-    if (result != SQLITE_IOERR_READ && Overlaps(self, offset, amount)) {
-        const std::int64_t from = std::max<std::int64_t>(offset, self.held.offset);
-        const std::int64_t to = std::min<std::int64_t>(offset + amount, self.held.offset + self.held.size);
-        std::memcpy(bytes + (from - offset), self.heldBytes.data() + (from - self.held.offset), to - from);
-        result = offset + amount <= self.held.offset + self.held.size ? SQLITE_OK : result;
+    if (self.database) {
+        self.database->order.NoteJournalRead();
     }
-    return result;
+    return self.order.Read(self.descriptor, static_cast<char*>(buffer), amount, offset);
 }
 
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
     SFile& self = Of(file);
-    const std::string_view bytes(static_cast<const char*>(buffer), static_cast<std::size_t>(amount));
-    if (self.held.size > 0 && offset == self.held.offset && amount == self.held.size) {
-        self.heldBytes = bytes;
-        return SQLITE_OK;
+    if (self.database) {
+        self.database->order.NoteJournalWritten();
     }
-    if (Overlaps(self, offset, amount)) {
-        if (const int result = WriteHeld(self); result != SQLITE_OK) {
-            return result;
-        }
-    }
-    return WriteResult(System().WriteFileAt(self.descriptor, bytes, offset));
+    return self.order.Write(self.descriptor, {static_cast<const char*>(buffer), static_cast<std::size_t>(amount)},
+                            offset);
 }
 
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
     SFile& self = Of(file);
-    if (!self.heldBytes.empty() && self.held.offset >= size) {
-        self.heldBytes.clear();
-    }
-    return ftruncate(self.descriptor, size) == 0 ? SQLITE_OK : SQLITE_IOERR_TRUNCATE;
+    return self.order.Truncate(self.descriptor, size);
 }
 
 int Sync(sqlite3_file* file, int /*flags*/) {
     SFile& self = Of(file);
-    if (!System().SyncFile(self.descriptor)) {
-        return SQLITE_IOERR_FSYNC;
-    }
-    if (!self.heldBytes.empty()) {
-        // Every other page is on the disk before this one is written.
-        if (const int result = WriteHeld(self); result != SQLITE_OK) {
-            return result;
-        }
-        if (!System().SyncFile(self.descriptor)) {
-            return SQLITE_IOERR_FSYNC;
-        }
+    if (const int result = self.order.Sync(self.descriptor); result != SQLITE_OK) {
+        return result;
     }
     if (!self.folderToSync.IsEmpty()) {
         SyncFolderOf(self.folderToSync);
@@ -157,14 +154,14 @@ int FileSize(sqlite3_file* file, sqlite3_int64* size) {
     if (!Look(self.descriptor, now)) {
         return SQLITE_IOERR_FSTAT;
     }
-    *size = self.heldBytes.empty() ? now.size : std::max<sqlite3_int64>(now.size, self.held.offset + self.held.size);
+    *size = self.order.GetSize(now.size);
     return SQLITE_OK;
 }
 
 int FileControl(sqlite3_file* file, int operation, void* argument) {
     SFile& self = Of(file);
     if (operation == kHoldPageControl) {
-        self.held = *static_cast<const SHeldPage*>(argument);
+        self.order.SetPage(*static_cast<const SHeldPage*>(argument));
         return SQLITE_OK;
     }
     if (operation == kUnchangedControl) {
@@ -239,12 +236,17 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     SFile& self = *new (file) SFile{};
     self.descriptor = descriptor;
     if (isDatabase) {
-        self.database = name;
+        self.name = name;
         NoteDatabaseOpen(name);
         Look(descriptor, self.seen);
     }
+    if (isDatabase && writable && !isSnapshot) {
+        const std::lock_guard lock(g_mutex);
+        Writers()[name] = &self;
+    }
     if (flags & SQLITE_OPEN_MAIN_JOURNAL) {
         self.folderToSync = name;
+        LinkJournal(self, name);
     }
     file->pMethods = &kMethods;
     if (outFlags) {

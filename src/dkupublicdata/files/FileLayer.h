@@ -47,8 +47,9 @@ int OpenEmptyFile(sqlite3_file* file, int flags, int* outFlags);
 /// Notes why a file of this thread could not be opened, for `TakeOpenProblem`.
 void NoteOpenProblem(int error);
 
-/// A page of a database that the layer over the folder writes only when the file is synced, once every other page that
-/// was written has reached the disk. For `sqlite3_file_control` with `kHoldPageControl`.
+/// A page of a database whose writes the layer over the folder orders: a commit's only when the file is synced, once
+/// every other page that was written has reached the disk, and a playback's of the journal first (see "PageOrder.h").
+/// For `sqlite3_file_control` with `kHoldPageControl`.
 struct SHeldPage {
     std::int64_t offset = 0;
     int size = 0;

@@ -9,11 +9,11 @@
 
 // Inside the library: the store's identity, one row of its database that every change renews with 16 random bytes,
 // whoever makes it. The client's own transaction renews it with its first write and marks the row as its own; its
-// page is written to the file after every other page of the transaction (`WriteIdentityLast`). Another program's change
-// renews it through a trigger on each table of records, row by row, and keeps the token that the client left. Two
-// files that hold the same identity therefore hold the same records, and a journal that holds the identity's page
-// tells which state of which file it was written from. A schema change or VACUUM by another program fires no trigger
-// and renews nothing.
+// page is written to the file after every other page of the transaction, and put back before any other when the
+// transaction is played back (`WriteIdentityLast`). Another program's change renews it through a trigger on each table
+// of records, row by row, and keeps the token that the client left. Two files that hold the same identity therefore
+// hold the same records, and a journal that holds the identity's page tells which state of which file it was written
+// from. A schema change or VACUUM by another program fires no trigger and renews nothing.
 
 struct SStoreIdentity {
     std::string token;
