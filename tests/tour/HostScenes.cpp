@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QHelpEvent>
@@ -5,6 +7,7 @@
 #include <QPushButton>
 #include <QToolTip>
 
+#include "classlib/System.h"
 #include "dkumorview/include/IKuDlgAddDvr.h"
 #include "dkumorview/include/IKuDlgWait.h"
 #include "dkupublicdata/users/KeyProtection.h"
@@ -85,6 +88,46 @@ TEST_F(Tour, AFolderWhereTheFleetsJournalBelongs) {
         box.Click("Ok");
     };
     RunWindows([&] { RunClient(options); }, {report, [](Ui& login) { login.Click("Cancel"); }});
+}
+
+namespace {
+
+/// A journal beside the store that SQLite cannot open, so that it cannot be told to be the store's.
+class CUnopenableJournal : public ISystem {
+public:
+    CUnopenableJournal() : m_previous(SetSystem(this)) {}
+    ~CUnopenableJournal() override { SetSystem(m_previous); }
+
+    int OpenFile(const CString& path, int flags, int mode) override {
+        if (path.Str().ends_with("-journal")) {
+            errno = EIO;
+            return -1;
+        }
+        return ISystem::OpenFile(path, flags, mode);
+    }
+
+private:
+    ISystem* m_previous;
+};
+
+}  // namespace
+
+TEST_F(Tour, AJournalThatCannotBeTold) {
+    SeedSampleFleet();
+    ASSERT_TRUE(Store().WriteData());
+    CloseDataLibrary();
+    data.WriteConfig(CString(CKuDataInfo::kFileName) + "-journal", std::string(512, 'x'));
+    const CUnopenableJournal unopenable;
+    SOptions options = ParseOptions({}).value();
+    options.dataFolder = data.Root();
+    const Script report = [](Ui& box) {
+        CaptureExtra(box, "UnknownJournal");
+        box.Click("Ok");
+    };
+    RunWindows([&] { RunClient(options); }, {report, [](Ui& login) { login.Click("Cancel"); }});
+    data.Restart();
+    ShownHost host(EHostData::kReal);
+    CaptureExtra(host, "FleetWithUnknownJournal");
 }
 
 TEST_F(Tour, RemoveFromTheFleet) {
