@@ -622,6 +622,22 @@ const SCase kCases[] = {
              const CUnreadableJournal unreadable(fault);
              test.ExpectLeftAlone(kStore, EFileProblem::kUnknownJournal);
          }
+         // And one that its ordinary user may not read.
+         const std::string journal = test.data.ReadConfig(kJournal);
+         const CString journalPath = test.data.ConfigPath(kJournal);
+         const CString storePath = test.data.ConfigPath(kStore);
+         const int verdict = AsOrdinaryUser(test.data.Root(), [&] {
+             chmod(journalPath.GetString(), 0);
+             const bool isOpened = OpenDataLibrary(SDataFolders::Under(test.data.Root())) == EOpenResult::kOpened;
+             const bool isRefused = GetDamagedFiles() == CStringArray{storePath} &&
+                                    GetFileProblem(storePath) == EFileProblem::kUnknownJournal;
+             const bool isShown = Store().Vehicles().GetCount() > 0;
+             CloseDataLibrary();
+             chmod(journalPath.GetString(), 0600);
+             return (isOpened ? 0 : 1) | (isRefused ? 0 : 2) | (isShown ? 4 : 0);
+         });
+         EXPECT_EQ(verdict, 0);
+         EXPECT_TRUE(test.data.ReadConfig(kJournal) == journal);
          test.ExpectRead(saved);
      }},
     // 16: another program's transaction over two databases, killed once its super-journal was deleted, was undone in
