@@ -1,6 +1,7 @@
 #include "hostsupport/ShownHost.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "pavlune/qt/Convert.h"
 
@@ -55,4 +56,9 @@ void ShownHost::Choose(const CString& command, const Script& script) {
 void ShownHost::OpenPage(const CString& page) {
     m_host->Window().ShowPage(&Find(page));
     ProcessEvents();
+}
+
+void EndDesktopSession() {
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
 }

@@ -30,3 +30,6 @@ private:
 
     std::unique_ptr<CHost> m_host;
 };
+
+/// As the session manager asks when the desktop session ends.
+void EndDesktopSession();

@@ -1,10 +1,16 @@
 #include <filesystem>
 #include <random>
 
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+
 #include "classlib/File.h"
 #include "classlib/Paths.h"
+#include "dkumorview/include/IKuDlgWait.h"
 #include "dkupublicdata/users/KeyProtection.h"
 #include "dkupublicdata/users/Login.h"
+#include "hostsupport/ShownHost.h"
 #include "kumain/Client.h"
 #include "kumain/log/LogFile.h"
 #include "uisupport/UiTest.h"
@@ -39,6 +45,24 @@ std::string Garbage(const std::string&) {
 
 std::string Emptied(const std::string&) {
     return {};
+}
+
+/// Runs the action in the main window's event loop once the window is on screen, until `scope` goes.
+void OnceTheMainWindowShows(const QObject& scope, const std::function<void(CMainWindow&)>& action) {
+    constexpr int kLookAgainMilliseconds = 10;
+    QTimer::singleShot(kLookAgainMilliseconds, &scope, [&scope, action] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* main = dynamic_cast<CMainWindow*>(window); main && main->isVisible()) {
+                action(*main);
+                return;
+            }
+        }
+        OnceTheMainWindowShows(scope, action);
+    });
+}
+
+void Trigger(CMainWindow& window, const char* command) {
+    window.findChild<QAction*>(command)->trigger();
 }
 
 }  // namespace
@@ -186,6 +210,62 @@ TEST_F(Client, NamesEachDamagedFileSaysWhatToDoAndOverwritesNone) {
         EXPECT_EQ(save.at(test.file)(), !test.isNamed) << damaged;
         for (const CString& file : test.isNamed ? files : CStringArray{}) {
             EXPECT_EQ(CFile::ReadAll(file), file == test.file ? damaged : sound[file]) << file;
+        }
+    }
+}
+
+TEST_F(Client, TheEndOfTheDesktopSessionEndsItFromEveryWindowSavingAndLoggingAsAQuit) {
+    ASSERT_TRUE(SeedSampleFleet() && Store().WriteData());
+    ASSERT_TRUE(Store().Users().Create("guard", "key", {{kLoginRight, true}}));
+    const auto select = [](CMainWindow& window, EKuNodeKind kind, const char* key) { window.SelectNode({kind, key}); };
+    const std::pair<const char*, std::function<void(CMainWindow&)>> states[] = {
+        {"locked", [](CMainWindow& window) { Trigger(window, "Host_Lock"); }},
+        {"adding a recorder", [](CMainWindow& window) { Trigger(window, "Host_AddRecorder"); }},
+        {"editing a recorder",
+         [&](CMainWindow& window) {
+             select(window, kNodeDevice, kSampleBusRecorder);
+             Trigger(window, "Host_EditRecorder");
+         }},
+        {"patrols", [](CMainWindow& window) { Trigger(window, "FleetMenu_Patrols"); }},
+        {"a message", [](CMainWindow&) { ShowThemeMessageBox("Note"); }},
+        {"a question",
+         [&](CMainWindow& window) {
+             select(window, kNodeDevice, kSampleBusRecorder);
+             Trigger(window, "Host_Remove");
+         }},
+        {"waiting", [](CMainWindow&) { CreateThemeWindow<IKuDlgWait>("CKuDlgWait")->ShowWait("Searching", ""); }},
+        {"configuring", [](CMainWindow& window) { Trigger(window, "Config_Command"); }},
+    };
+    int changes = 0;
+    for (const auto& [state, open] : states) {
+        for (const char* user : {"admin", "guard"}) {
+            const CString vehicle = FormatText("Tram %d", ++changes);
+            const QObject scope;
+            OnceTheMainWindowShows(scope, [&, open = open](CMainWindow& window) {
+                AddDevice(vehicle, AddVehicle(vehicle));
+                Store().DataChange(kDataDevice, kCmdAdd, vehicle);
+                open(window);
+                if (window.isVisible()) {
+                    ADD_FAILURE() << state << ", " << user << ": the client has not ended";
+                    Store().GetCurrentUser()->SetPermission(kQuitRight, 1, "");
+                    window.close();
+                }
+            });
+            const Script logIn = [&](Ui& login) {
+                login.Type("User", user);
+                login.Type("Key", CString(user) == "admin" ? "" : "key");
+                login.Click("Ok");
+            };
+            SOptions options = ParseOptions({}).value();
+            options.dataFolder = data.Root();
+            int code = -1;
+            RunWindows([&] { code = RunClient(options); }, {logIn, [](Ui&) { EndDesktopSession(); }}, true);
+            EXPECT_EQ(code, 0) << state << ", " << user;
+
+            data.Restart();
+            EXPECT_NE(Store().Devices().GetData(vehicle), nullptr) << state << ", " << user;
+            const std::vector<SLogEntry> logged = ReadLogEntries(Settings().GetPathUser({user}) + kLogFileName, 1);
+            EXPECT_EQ(logged.empty() ? "" : logged.back().operation, kQuitRight) << state << ", " << user;
         }
     }
 }

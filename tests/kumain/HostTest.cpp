@@ -18,15 +18,6 @@ using testing::Not;
 
 class MainWindow : public UiTest {
 protected:
-    /// As the session manager asks when the desktop session ends. The application then leaves every event loop,
-    /// also those that it runs later, until it has run its main one; so it does so, for the windows of later tests.
-    static void EndDesktopSession() {
-        QEvent quit(QEvent::Quit);
-        QCoreApplication::sendEvent(qApp, &quit);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        QCoreApplication::exec();
-    }
-
     static Script Filling(const CString& vehicle, const CString& recorder) {
         return [=](Ui& ui) {
             ui.Type("CarId", vehicle);
@@ -137,18 +128,22 @@ TEST_F(MainWindow, AUserWithoutTheRightToQuitStaysUntilTheDesktopSessionEnds) {
     AddDevice("D1", AddVehicle("Tram 1"));
     Store().DataChange(kDataDevice, kCmdAdd, "D1");
     {
-        // A session end that the user calls off, rather than lose what cannot be saved.
+        // A session end that the user calls off, rather than lose what cannot be saved, leaves the dialog open.
         FakeSystem system;
         system.diskFull = true;
-        RunWindows(
-            [] {
-                QEvent quit(QEvent::Quit);
-                QCoreApplication::sendEvent(qApp, &quit);
-            },
-            {Answering(QDialogButtonBox::Cancel)});
+        host.Choose("Host_AddRecorder", [](Ui& dialog) {
+            RunWindow(EndDesktopSession, Answering(QDialogButtonBox::Cancel));
+            EXPECT_TRUE(dialog.IsOpen());
+            dialog.Click("Cancel");
+        });
         ASSERT_TRUE(host.IsOpen());
-        EXPECT_EQ(MessageOf([&] { host.RequestClose(); }), Text("Sys_NoPermission"));
-        EXPECT_TRUE(host.IsOpen());
+        host.Root()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(host.Root()));
+        host.Find("Fleet/Tree").setFocus();
+        for (const Action& quit : ways) {
+            EXPECT_EQ(MessageOf(quit), Text("Sys_NoPermission"));
+            EXPECT_TRUE(host.IsOpen());
+        }
     }
     EndDesktopSession();
     EXPECT_FALSE(host.IsOpen());

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -20,6 +21,7 @@
 #include "kumain/frame/Host.h"
 #include "kumain/frame/Widgets.h"
 #include "pavlune/qt/Convert.h"
+#include "pavlune/qt/DialogWidget.h"
 
 namespace {
 
@@ -178,30 +180,49 @@ void CMainWindow::ShowSaved(bool isSaved) {
 
 void CMainWindow::closeEvent(QCloseEvent* event) {
     m_host.SaveAnnouncedChanges();
-    const bool isCovered = m_content->currentIndex() != kWorkplace;
-    if (!isCovered && !m_isSessionEnding && !CKuDataInfo::GetData()->GetUserPermission(kQuitRight, "")) {
-        ShowThemeMessageBox(GetThemeText("Sys_NoPermission"));
-        event->ignore();
+    event->setAccepted(MayClose());
+    if (!event->isAccepted()) {
         return;
     }
-    event->setAccepted(!isCovered && (m_host.RetryFailedSave() || ConfirmLosingChanges()));
-    if (event->isAccepted() && m_runLoop) {
+    if (m_isSessionEnding) {
+        EndEveryWindowBut(*this);
+    }
+    if (m_runLoop) {
         m_runLoop->quit();
     }
-    // A session end that the user called off ends nothing: the right to quit holds again.
-    m_isSessionEnding = m_isSessionEnding && event->isAccepted();
 }
 
 bool CMainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The session manager asks so, and then the application closes every window.
-    if (watched == qApp && event->type() == QEvent::Quit) {
-        m_isSessionEnding = true;
+    // Qt would close the windows one after the other and stop at the first that stays, such as a themed dialog.
+    if (watched == qApp && event->type() == QEvent::Quit && isVisible()) {
+        event->setAccepted(EndSession());
+        return true;
     }
     return false;
 }
 
+bool CMainWindow::EndSession() {
+    const QScopedValueRollback ending(m_isSessionEnding, true);
+    return close();
+}
+
+bool CMainWindow::MayClose() {
+    if (!m_isSessionEnding) {
+        if (m_content->currentIndex() != kWorkplace) {
+            return false;
+        }
+        if (!CKuDataInfo::GetData()->GetUserPermission(kQuitRight, "")) {
+            ShowThemeMessageBox(GetThemeText("Sys_NoPermission"));
+            return false;
+        }
+    }
+    return m_host.RetryFailedSave() || ConfirmLosingChanges();
+}
+
 bool CMainWindow::ConfirmLosingChanges() {
-    return QMessageBox::warning(this, windowTitle(), ThemeText("Host_QuitUnsaved"),
+    // Over the window in front, such as the lock screen, since a covered window takes no input.
+    QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+    return QMessageBox::warning(front, windowTitle(), ThemeText("Host_QuitUnsaved"),
                                 QMessageBox::Discard | QMessageBox::Cancel,
                                 QMessageBox::Cancel) == QMessageBox::Discard;
 }

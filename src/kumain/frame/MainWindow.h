@@ -76,10 +76,16 @@ public:
     void ShowSaved(bool isSaved);
 
 private:
-    /// A user without the right to quit cannot close the window, unless the desktop session ends.
+    /// A user without the right to quit cannot close the window, nor anybody while it is covered, unless the desktop
+    /// session ends. Closing saves, and asks before it discards what cannot be saved.
     void closeEvent(QCloseEvent* event) override;
-    /// Sees whether the application is asked to quit, as it is when the desktop session ends.
+    /// Ends the desktop session when the application is asked to quit, as the session manager asks.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Closes the window and then every other, whatever each does on a user's Close. False when the user called it
+    /// off rather than lose what cannot be saved: then every window stays as it was.
+    bool EndSession();
+    /// Whether the user may close the window now, asking them if need be.
+    bool MayClose();
     bool ConfirmLosingChanges();
     void UpdateCommands();
 
@@ -99,5 +105,6 @@ private:
     QStackedWidget* m_content;
     QLabel* m_storeState;
     QEventLoop* m_runLoop = nullptr;
+    /// Only while `EndSession` closes the window.
     bool m_isSessionEnding = false;
 };

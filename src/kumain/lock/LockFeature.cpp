@@ -40,8 +40,9 @@ private:
         window.SetCovered(true);
         lockScreen->ShowModal();
         window.SetCovered(false);
+        // The end of the desktop session closes the lock screen too, and nothing comes back after it.
         for (QWidget* other : others) {
-            if (other) {
+            if (other && window.isVisible()) {
                 other->show();
             }
         }

@@ -87,6 +87,32 @@ void CDialogWidget::OnDestroyedOutside() {
     }
 }
 
+void CDialogWidget::EndWithSession() {
+    m_window.CloseWith(kCancelled);
+    // Also a window that is on screen without being open, as while its markup loads.
+    Dismiss();
+}
+
+void EndEveryWindowBut(const QWidget& kept) {
+    const auto end = [](QWidget& window) {
+        if (auto* themed = dynamic_cast<CDialogWidget*>(&window)) {
+            themed->EndWithSession();
+        } else if (auto* dialog = qobject_cast<QDialog*>(&window)) {
+            dialog->reject();
+        }
+        window.hide();
+    };
+    for (QWidget* modal = QApplication::activeModalWidget(); modal && modal != &kept && modal->isVisible();
+         modal = QApplication::activeModalWidget()) {
+        end(*modal);
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != &kept && window->isVisible()) {
+            end(*window);
+        }
+    }
+}
+
 void CDialogWidget::reject() {
     m_window.OnCancel();
 }

@@ -27,6 +27,9 @@ public:
     void Apply(const char* propertyName);
     /// Takes the window's state and full-screen switch.
     void ApplyState();
+    /// The end of the desktop session: the window closes cancelled, whatever it does on a user's Close, and asks
+    /// nothing.
+    void EndWithSession();
 
     void reject() override;
 
@@ -43,3 +46,8 @@ private:
     CThemeWindowBase& m_window;
     QPointer<QEventLoop> m_loop;
 };
+
+/// The end of the desktop session: every window but `kept` leaves the screen at once, the innermost modal one first,
+/// and the event loop of each returns once control is back in it. A themed window ends as `EndWithSession`, another
+/// dialog is rejected, any other window is hidden.
+void EndEveryWindowBut(const QWidget& kept);
