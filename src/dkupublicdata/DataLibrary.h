@@ -30,7 +30,8 @@ enum class EOpenResult {
 void CloseDataLibrary();
 
 /// The paths of the store, user, patrol and alarm files and the secret that could not be read when they were last
-/// tried, and of the settings if they cannot be written back as they are. Their data is missing (but the settings are
+/// tried, of the store when it may be read but not written, and of the settings if they cannot be written back as they
+/// are. Their data is missing (but the settings are
 /// still read) and they are never overwritten. A file that cannot be read without a secret that is
 /// missing or wrong is not listed, the secret is, and neither is overwritten. The alarm file is per client user, so ask
 /// again after a login.
@@ -39,7 +40,8 @@ CStringArray GetDamagedFiles();
 enum class EFileProblem {
     kDamaged,       ///< what it holds is not sound
     kInUse,         ///< another program holds it
-    kNoPermission,  ///< it or its folder may not be read or written; what could be read is there
+    kNoPermission,  ///< it or its folder may not be read, so nothing of it is there
+    kReadOnly,      ///< it may be read but neither it nor its folder written; all it holds is there
     kNotAFile,      ///< a link or a folder stands where the client keeps a file of its own
     /// The store, beside a journal that may hold another program's unfinished change to it, or another file's, and
     /// cannot be told which: both are left as they are.

@@ -21,8 +21,8 @@ namespace {
 void ReportDamagedFiles(std::set<CString>& reported) {
     static constexpr std::pair<EFileProblem, const char*> kProblems[] = {
         {EFileProblem::kDamaged, "Host_DamagedFiles"},           {EFileProblem::kInUse, "Host_FilesInUse"},
-        {EFileProblem::kNoPermission, "Host_FilesNoPermission"}, {EFileProblem::kNotAFile, "Host_FilesNotFiles"},
-        {EFileProblem::kUnknownJournal, "Host_JournalUnknown"},
+        {EFileProblem::kNoPermission, "Host_FilesNoPermission"}, {EFileProblem::kReadOnly, "Host_FilesReadOnly"},
+        {EFileProblem::kNotAFile, "Host_FilesNotFiles"},         {EFileProblem::kUnknownJournal, "Host_JournalUnknown"},
     };
     std::map<EFileProblem, CString> files;
     CString advice;

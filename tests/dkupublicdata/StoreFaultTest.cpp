@@ -256,7 +256,7 @@ const SFault kFaults[] = {
                  const bool isOpened = OpenDataLibrary(SDataFolders::Under(test.data.Root())) == EOpenResult::kOpened;
                  const CStringArray damaged = GetDamagedFiles();
                  const bool isRefused =
-                     GetFileProblem(test.data.ConfigPath(kStore)) == EFileProblem::kNoPermission &&
+                     GetFileProblem(test.data.ConfigPath(kStore)) == EFileProblem::kReadOnly &&
                      std::find(damaged.begin(), damaged.end(), test.data.ConfigPath(kStore)) != damaged.end();
                  const bool isShown = Store().Vehicles().GetCount() == 3;
                  AddVehicle("Late");

@@ -555,7 +555,7 @@ const SCase kCases[] = {
                  chmod(readOnly.GetString(), mode);
                  const bool isOpened = OpenDataLibrary(SDataFolders::Under(test.data.Root())) == EOpenResult::kOpened;
                  const bool isRefused = GetDamagedFiles() == CStringArray{test.data.ConfigPath(kStore)} &&
-                                        GetFileProblem(test.data.ConfigPath(kStore)) == EFileProblem::kNoPermission;
+                                        GetFileProblem(test.data.ConfigPath(kStore)) == EFileProblem::kReadOnly;
                  const bool isShown = StoreState() == saved;
                  AddVehicle("Late");
                  const bool isSaved = Store().WriteData();

@@ -1,7 +1,8 @@
 #include "hostsupport/ShownHost.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTimer>
 
 #include "pavlune/qt/Convert.h"
 
@@ -56,6 +57,19 @@ void ShownHost::Choose(const CString& command, const Script& script) {
 void ShownHost::OpenPage(const CString& page) {
     m_host->Window().ShowPage(&Find(page));
     ProcessEvents();
+}
+
+void OnceTheMainWindowShows(const QObject& scope, const std::function<void(CMainWindow&)>& action) {
+    constexpr int kLookAgainMilliseconds = 10;
+    QTimer::singleShot(kLookAgainMilliseconds, &scope, [&scope, action] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* main = dynamic_cast<CMainWindow*>(window); main && main->isVisible()) {
+                action(*main);
+                return;
+            }
+        }
+        OnceTheMainWindowShows(scope, action);
+    });
 }
 
 void EndDesktopSession() {

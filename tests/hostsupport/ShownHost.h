@@ -33,3 +33,6 @@ private:
 
 /// As the session manager asks when the desktop session ends.
 void EndDesktopSession();
+/// Runs the action in the event loop of the client's main window once the window is on screen, unless `scope` has
+/// gone by then.
+void OnceTheMainWindowShows(const QObject& scope, const std::function<void(CMainWindow&)>& action);

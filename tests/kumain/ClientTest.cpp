@@ -2,12 +2,11 @@
 #include <random>
 
 #include <QAction>
-#include <QApplication>
-#include <QTimer>
 
 #include "classlib/File.h"
 #include "classlib/Paths.h"
 #include "dkumorview/include/IKuDlgWait.h"
+#include "dkupublicdata/files/DataFile.h"
 #include "dkupublicdata/users/KeyProtection.h"
 #include "dkupublicdata/users/Login.h"
 #include "hostsupport/ShownHost.h"
@@ -45,20 +44,6 @@ std::string Garbage(const std::string&) {
 
 std::string Emptied(const std::string&) {
     return {};
-}
-
-/// Runs the action in the main window's event loop once the window is on screen, until `scope` goes.
-void OnceTheMainWindowShows(const QObject& scope, const std::function<void(CMainWindow&)>& action) {
-    constexpr int kLookAgainMilliseconds = 10;
-    QTimer::singleShot(kLookAgainMilliseconds, &scope, [&scope, action] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* main = dynamic_cast<CMainWindow*>(window); main && main->isVisible()) {
-                action(*main);
-                return;
-            }
-        }
-        OnceTheMainWindowShows(scope, action);
-    });
 }
 
 void Trigger(CMainWindow& window, const char* command) {
@@ -156,6 +141,21 @@ TEST_F(Client, NamesADamagedFileAndLeavesItAlone) {
     Run({}, {ReadMessage(message), cancelLogin});
     EXPECT_THAT(message.Str(), HasSubstr(data.ConfigPath(CKuDataInfo::kImportedFileName).Str()));
     EXPECT_EQ(data.ReadConfig(CKuDataInfo::kImportedFileName), "{ torn");
+}
+
+TEST_F(Client, SaysThatAStoreThatMayOnlyBeReadIsShownWhole) {
+    ASSERT_TRUE(SeedSampleFleet() && Store().WriteData());
+    const CString store = data.ConfigPath(CKuDataInfo::kFileName);
+    const QObject scope;
+    OnceTheMainWindowShows(scope, [](CMainWindow& window) { window.close(); });
+    const Script logIn = [&](Ui& login) {
+        // What the library finds when it may read the store's file but not write it or its folder.
+        MarkUnwritable(store);
+        login.Type("User", "admin");
+        login.Click("Ok");
+    };
+    EXPECT_EQ(Run({}, {logIn, ReadMessage(message)}), 0);
+    EXPECT_EQ(message, Text("Host_FilesReadOnly") + "\n\n" + store);
 }
 
 TEST_F(Client, NamesEachDamagedFileSaysWhatToDoAndOverwritesNone) {

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "dkumorview/include/IKuDlgWait.h"
+#include "dkupublicdata/files/DataFile.h"
 #include "dkupublicdata/users/Login.h"
 #include "hostsupport/ShownHost.h"
 #include "support/Fakes.h"
@@ -101,6 +102,16 @@ TEST_F(MainWindow, SaysWhenASaveFailsAndDoesNotQuitOverItUnasked) {
     system.diskFull = false;
     host.Choose("Host_Quit");
     EXPECT_THAT(data.ReadStore(), HasSubstr("Bus 7"));
+}
+
+TEST_F(MainWindow, SaysThatAStoreThatMayOnlyBeReadCannotBeSaved) {
+    ShownHost host(EHostData::kReal);
+    const CString store = data.ConfigPath(CKuDataInfo::kFileName);
+    MarkUnwritable(store);
+    system.diskFull = true;
+    EXPECT_EQ(AddRecorderThatIsNotSaved(host),
+              Text("Sys_OperationFaild") + "\n" + Text("Host_FilesReadOnly") + "\n\n" + store);
+    system.diskFull = false;
 }
 
 TEST_F(MainWindow, AUserWithoutTheRightToQuitStaysUntilTheDesktopSessionEnds) {

@@ -10,6 +10,7 @@
 #include "classlib/System.h"
 #include "dkumorview/include/IKuDlgAddDvr.h"
 #include "dkumorview/include/IKuDlgWait.h"
+#include "dkupublicdata/files/DataFile.h"
 #include "dkupublicdata/users/KeyProtection.h"
 #include "hostsupport/ShownHost.h"
 #include "kumain/Client.h"
@@ -74,6 +75,46 @@ TEST_F(Tour, DamagedFilesAtStart) {
         box.Click("Ok");
     };
     RunWindows([&] { RunClient(options); }, {report, [](Ui& login) { login.Click("Cancel"); }});
+}
+
+TEST_F(Tour, AStoreThatMayOnlyBeRead) {
+    SeedSampleFleet();
+    ASSERT_TRUE(Store().WriteData());
+    SOptions options = ParseOptions({}).value();
+    options.dataFolder = data.Root();
+    const CString store = data.ConfigPath(CKuDataInfo::kFileName);
+    const auto capture = [](const char* name, bool& captured) {
+        return [name, &captured](Ui& box) {
+            CaptureExtra(box, name);
+            box.Click("Ok");
+            captured = true;
+        };
+    };
+    bool isStartCaptured = false;
+    bool isSaveCaptured = false;
+    const QObject scope;
+    OnceTheMainWindowShows(scope, [&](CMainWindow& window) {
+        const Script addRecorder = [](Ui& dialog) {
+            dialog.Type("CarId", "Bus 7");
+            dialog.Type("DvrId", "D7");
+            dialog.Click("Ok");
+        };
+        RunWindows(
+            [&] {
+                window.findChild<QAction*>("Host_AddRecorder")->trigger();
+                WaitUntil([&] { return isSaveCaptured; });
+            },
+            {addRecorder, capture("ReadOnlyStoreNotSaved", isSaveCaptured)});
+        RunWindow(
+            [&] { window.close(); },
+            [](Ui& box) { box.Root()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Discard)->click(); });
+    });
+    const Script logIn = [&](Ui& login) {
+        MarkUnwritable(store);
+        login.Type("User", "admin");
+        login.Click("Ok");
+    };
+    RunWindows([&] { RunClient(options); }, {logIn, capture("ReadOnlyStore", isStartCaptured)});
 }
 
 TEST_F(Tour, AFolderWhereTheFleetsJournalBelongs) {

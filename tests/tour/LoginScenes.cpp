@@ -28,6 +28,22 @@ TEST_F(Tour, LoginRefusedForWantOfTheRight) {
               });
 }
 
+TEST_F(Tour, LoginWithTheUsersDamaged) {
+    data.WriteConfig("users.json", "{");
+    data.Restart();
+    warnings.Take();
+    RunWindow([] { CreateThemeWindow<IKuDlgLogin1>("CKuDlgLogin1")->ShowModal(""); },
+              [](Ui& login) {
+                  login.Type("User", "admin");
+                  RunWindow([&] { login.Click("Ok"); },
+                            [](Ui& message) {
+                                CaptureExtra(message, "LoginUsersDamaged");
+                                message.Press(Key::kEnter);
+                            });
+                  login.Click("Cancel");
+              });
+}
+
 TEST_F(Tour, LockScreen) {
     LogInAsOperator("dispatcher", "night shift");
     RunWindow([] { CreateThemeWindow<IKuDlgLockScreen>("CKuDlgLockScreen")->ShowModal(); },

@@ -98,7 +98,7 @@ EReadResult OpenDataFile(const CString& path, const std::function<void()>& read)
 
 void MarkUnwritable(const CString& path) {
     const std::lock_guard lock(g_mutex);
-    Damaged()[ResolvePath(path)] = {ResolvePath(path), EFileProblem::kNoPermission};
+    Damaged()[ResolvePath(path)] = {ResolvePath(path), EFileProblem::kReadOnly};
 }
 
 bool WriteDataFile(const CString& path, std::string_view contents) {

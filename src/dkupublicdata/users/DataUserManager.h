@@ -39,6 +39,8 @@ public:
     /// were not sealed, is written again in the sealed form at once.
     bool Read(const CString& path);
     bool IsDamaged() const { return m_table.empty(); }
+    /// The file that the table was last read from.
+    const CString& GetPath() const { return m_path; }
 
     /// For the login operations: the account that a cloud server vouched for. It is in no table and is never written.
     CDataUserPermission* GetServerUser() { return &m_serverUser; }

@@ -87,10 +87,10 @@ void CHost::FollowWriter() {
     }
     if (!isWritten) {
         const CString store = CKuDataInfo::GetFilePath();
-        const bool isRefused = GetFileProblem(store) == EFileProblem::kNoPermission;
+        const bool isReadOnly = GetFileProblem(store) == EFileProblem::kReadOnly;
         ShowThemeMessageBox(
             GetThemeText("Sys_OperationFaild") + "\n" +
-            (isRefused ? GetThemeText("Host_FilesNoPermission") + "\n\n" + store : GetThemeText("Host_StoreNotSaved")));
+            (isReadOnly ? GetThemeText("Host_FilesReadOnly") + "\n\n" + store : GetThemeText("Host_StoreNotSaved")));
     }
 }
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "classlib/File.h"
 #include "dkumorview/include/IKuDlgLogin1.h"
 #include "dkupublicdata/users/KeyProtection.h"
@@ -120,12 +122,23 @@ TEST_F(SimpleLogin, OnAFullDiskLogsInSaysSoAndStillForgetsTheKey) {
     EXPECT_EQ(data.ReadConfig("driver/data.dat"), "");
 }
 
-TEST_F(SimpleLogin, TellsADamagedUserFileFromAWrongName) {
-    data.WriteConfig("users.json", "{");
-    data.Restart();
-    Run([](Ui& ui) {
-        ui.Type("User", "admin");
-        EXPECT_EQ(ui.ClickForMessage("Ok"), Text("Login_UsersDamaged"));
-        ui.Click("Cancel");
-    });
+TEST_F(SimpleLogin, TellsADamagedUserFileFromAWrongNameAndNamesTheFileAtFault) {
+    const CString secret = Settings().GetPathSecret() + kSecretFileName;
+    const CString users = data.ConfigPath("users.json");
+    const std::map<CString, std::string> sound = {{users, CFile::ReadAll(users).value()},
+                                                  {secret, CFile::ReadAll(secret).value()}};
+    const std::pair<CString, std::string> damages[] = {{users, "{"}, {secret, ""}};
+    for (const auto& [damaged, bytes] : damages) {
+        for (const auto& [file, content] : sound) {
+            ASSERT_TRUE(CFile::Replace(file, file == damaged ? bytes : content));
+        }
+        data.Restart();
+        Run([&](Ui& ui) {
+            ui.Type("User", "driver");
+            ui.Type("Key", "Secret1");
+            EXPECT_EQ(ui.ClickForMessage("Ok"), Text("Login_UsersDamaged") + "\n\n" + damaged);
+            ui.Click("Cancel");
+        });
+        warnings.Take();
+    }
 }

@@ -3,6 +3,28 @@
 #include <map>
 
 #include "DKuPublicView/ThemeApiEx.h"
+#include "dkupublicdata/DataLibrary.h"
+#include "dkupublicdata/settings/DataEnvironment.h"
+#include "dkupublicdata/store/KuDataInfo.h"
+#include "dkupublicdata/users/KeyProtection.h"
+
+namespace {
+
+/// The files that keep the users from being read, as the start of the client named them: the users' own, and the
+/// secret that protects their keys.
+CString ListUserFilesAtFault() {
+    const CString users = CKuDataInfo::GetData()->Users().GetPath();
+    const CString secret = CDataEnvironment::GetData()->GetPathSecret() + kSecretFileName;
+    CString files;
+    for (const CString& file : GetDamagedFiles()) {
+        if (file == users || file == secret) {
+            files += "\n" + file;
+        }
+    }
+    return files.IsEmpty() ? "\n" + users : files;
+}
+
+}  // namespace
 
 bool CheckUserNameGiven(const CString& user) {
     if (user.IsEmpty()) {
@@ -22,7 +44,8 @@ bool CheckLoginResult(ELoginResult result) {
         {ELoginResult::kRefused, "Login_Refused"},           {ELoginResult::kNoRight, "Login_NoRight"},
     };
     if (result != ELoginResult::kAccepted) {
-        ShowThemeMessageBox(GetThemeText(kReasons.at(result)), GetThemeText("Sys_Tip"));
+        const CString files = result == ELoginResult::kUsersDamaged ? "\n" + ListUserFilesAtFault() : CString();
+        ShowThemeMessageBox(GetThemeText(kReasons.at(result)) + files, GetThemeText("Sys_Tip"));
     }
     return result == ELoginResult::kAccepted;
 }
