@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "classlib/Conversion.h"
 #include "classlib/Plausibility.h"
 
 namespace {
@@ -24,11 +25,9 @@ bool IsAscii(std::string_view bytes) {
     return std::all_of(bytes.begin(), bytes.end(), [](unsigned char byte) { return byte < 0x80; });
 }
 
-/// What stands, in UTF-32LE, for a byte that is no part of a character.
-using Replacement = std::string_view (*)(unsigned char byte);
-
 constexpr std::string_view kReplacementCharacter = {"\xFD\xFF\x00\x00", 4};
 
+/// In UTF-32LE.
 std::string_view ReplaceByte(unsigned char) {
     return kReplacementCharacter;
 }
@@ -36,69 +35,6 @@ std::string_view ReplaceByte(unsigned char) {
 std::string_view ReplaceGbkByte(unsigned char byte) {
     constexpr unsigned char kEuroOfCodePage936 = 0x80;
     return byte == kEuroOfCodePage936 ? std::string_view("\xAC\x20\x00\x00", 4) : kReplacementCharacter;
-}
-
-/// The converted text, and the length of the character that the input's end begins but does not finish, which is
-/// left unconverted.
-struct SConverted {
-    std::string text;
-    std::size_t cut = 0;
-};
-
-constexpr std::size_t kUtf32Width = 4;
-
-/// Room for the input converted when each character takes one byte in every encoding but UTF-32, as in the ASCII that
-/// most of a long text is. A text of other characters needs more, which the conversion makes as it goes.
-std::size_t FirstOutputSize(std::size_t inputSize, std::string_view from, std::string_view to) {
-    const std::size_t characters = from == "UTF-32LE" ? inputSize / kUtf32Width : inputSize;
-    return (to == "UTF-32LE" ? characters * kUtf32Width : characters) + kUtf32Width;
-}
-
-/// Without a replacement, which has to be in the encoding converted to, a byte that is no part of a character fails
-/// the conversion.
-std::optional<SConverted> Convert(std::string_view input, const char* from, const char* to,
-                                  Replacement replace = nullptr) {
-    iconv_t converter = iconv_open(to, from);
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
-        return std::nullopt;
-    }
-    constexpr std::size_t kMostGrowth = kUtf32Width;
-    SConverted converted;
-    std::string& output = converted.text;
-    output.resize(FirstOutputSize(input.size(), from, to));
-    std::size_t done = 0;
-    char* in = const_cast<char*>(input.data());
-    std::size_t inLeft = input.size();
-    bool failed = false;
-    while (!failed) {
-        char* out = output.data() + done;
-        std::size_t outLeft = output.size() - done;
-        const bool whole = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
-        done = out - output.data();
-        if (whole) {
-            break;
-        }
-        if (errno == E2BIG) {
-            output.resize(output.size() * 2);
-        } else if (errno == EINVAL) {
-            converted.cut = inLeft;
-            break;
-        } else if (replace) {
-            const std::string_view replacement = replace(static_cast<unsigned char>(*in));
-            output.resize(std::max(output.size(), done + replacement.size() + inLeft * kMostGrowth));
-            done += replacement.copy(output.data() + done, replacement.size());
-            ++in;
-            --inLeft;
-        } else {
-            failed = true;
-        }
-    }
-    iconv_close(converter);
-    if (failed) {
-        return std::nullopt;
-    }
-    output.resize(done);
-    return converted;
 }
 
 /// Text of UTF-32LE as UTF-8. Its decoder, unlike that of UTF-8, refuses what lies beyond Unicode, so every text passes
@@ -121,12 +57,18 @@ std::string ConvertAll(std::string_view input, const char* from, Replacement rep
 }
 
 /// The input as text when every byte of it is part of a character, but for the one that the end of a full text cuts.
+/// Valid UTF-8 reads as itself, and GB18030 holds nothing beyond Unicode, so neither needs to pass through UTF-32.
 std::optional<std::string> ConvertValid(std::string_view input, const char* from, ETextEnd end) {
-    const std::optional<SConverted> converted = Convert(input, from, "UTF-32LE");
+    const std::string_view encoding = from;
+    const bool direct = encoding == "GB18030";
+    const std::optional<SConverted> converted = Convert(input, from, direct ? "UTF-8" : "UTF-32LE");
     if (!converted || (converted->cut > 0 && end == ETextEnd::kWhole)) {
         return std::nullopt;
     }
-    return FromUtf32(converted->text);
+    if (encoding == "UTF-8") {
+        return std::string(input.substr(0, input.size() - converted->cut));
+    }
+    return direct ? converted->text : FromUtf32(converted->text);
 }
 
 /// Upper case; empty when it is no encoding name as XML spells them.
@@ -177,9 +119,11 @@ private:
 
 constexpr char32_t kFirstUnifiedHan = 0x4E00;
 constexpr char32_t kLastUnifiedHan = 0x9FFF;
+constexpr char32_t kFirstHangul = 0xAC00;
+constexpr char32_t kLastHangul = 0xD7A3;
 
-/// The characters, each with its code in GB18030 where that has two bytes, and a hanzi with its codes in Big5 and
-/// EUC-JP.
+/// The characters, each with its code in GB18030 where that has two bytes, a hanzi with its codes in Big5 and EUC-JP,
+/// and a hangul syllable with its code in EUC-KR.
 TextReading Pair(std::string_view utf32, std::string_view gb18030) {
     TextReading reading;
     std::size_t at = 0;
@@ -198,6 +142,9 @@ TextReading Pair(std::string_view utf32, std::string_view gb18030) {
             thread_local CCharacterConverter eucJp("EUC-JP");
             character.big5Code = big5.TwoBytes(character.code);
             character.eucJpCode = eucJp.TwoBytes(character.code);
+        } else if (character.code >= kFirstHangul && character.code <= kLastHangul) {
+            thread_local CCharacterConverter eucKr("EUC-KR");
+            character.eucKrCode = eucKr.TwoBytes(character.code);
         }
         reading.push_back(character);
     }
@@ -212,37 +159,89 @@ Replacement ReplacementIn(ETextEncoding encoding) {
     return encoding == ETextEncoding::kGbk ? ReplaceGbkByte : ReplaceByte;
 }
 
-/// The characters of one reading, and how it ends.
+/// One reading of some bytes, and how it ends.
 struct SReading {
-    TextReading characters;
+    /// The bytes read, without a character that the end cuts, and their characters in UTF-32LE.
+    std::string_view bytes;
+    std::string utf32;
+    ETextEncoding encoding = ETextEncoding::kUtf8;
     EReadingEnd end = EReadingEnd::kWhole;
+    TextReading characters;
+
+    void PairCharacters() {
+        characters = Pair(utf32, encoding == ETextEncoding::kGbk
+                                     ? std::string(bytes)
+                                     : Convert(bytes, "UTF-8", "GB18030").value_or(SConverted()).text);
+    }
 
     int Implausibility() const { return ::Implausibility(characters, end); }
 };
 
-/// Nothing when the bytes are not valid in that encoding, but for a character that the end of a full text cuts.
-std::optional<SReading> ReadAs(std::string_view bytes, ETextEncoding encoding, ETextEnd end) {
-    const std::optional<SConverted> utf32 = Convert(bytes, IconvName(encoding), "UTF-32LE");
+/// Nothing when the bytes are not valid in that encoding, but for a character that the end of a full text cuts. With
+/// `cutOnlyIfNeeded`, a full text that no end cuts is read as whole. Its characters are left to pair.
+std::optional<SReading> ReadAs(std::string_view bytes, ETextEncoding encoding, ETextEnd end, bool cutOnlyIfNeeded) {
+    std::optional<SConverted> utf32 = Convert(bytes, IconvName(encoding), "UTF-32LE");
     if (!utf32 || (utf32->cut > 0 && end == ETextEnd::kWhole)) {
         return std::nullopt;
     }
     const std::string_view whole = bytes.substr(0, bytes.size() - utf32->cut);
-    const std::string gb18030 = encoding == ETextEncoding::kGbk
-                                    ? std::string(whole)
-                                    : Convert(whole, "UTF-8", "GB18030").value_or(SConverted()).text;
-    const EReadingEnd readingEnd = end == ETextEnd::kWhole ? EReadingEnd::kWhole
-                                   : utf32->cut > 0        ? EReadingEnd::kCut
-                                                           : EReadingEnd::kFull;
-    return SReading{Pair(utf32->text, gb18030), readingEnd};
+    const bool readWhole = end == ETextEnd::kWhole || (cutOnlyIfNeeded && utf32->cut == 0);
+    const EReadingEnd readingEnd = readWhole        ? EReadingEnd::kWhole
+                                   : utf32->cut > 0 ? EReadingEnd::kCut
+                                                    : EReadingEnd::kFull;
+    return SReading{whole, std::move(utf32->text), encoding, readingEnd, {}};
 }
 
 /// The readings of some bytes in both encodings.
 struct SReadings {
-    SReadings(std::string_view bytes, ETextEnd end)
-        : utf8(ReadAs(bytes, ETextEncoding::kUtf8, end)), gbk(ReadAs(bytes, ETextEncoding::kGbk, end)) {}
+    SReadings(std::string_view text, ETextEnd end, bool cutOnlyIfNeeded = false)
+        : bytes(text),
+          utf8(ReadAs(text, ETextEncoding::kUtf8, end, cutOnlyIfNeeded)),
+          gbk(ReadAs(text, ETextEncoding::kGbk, end, cutOnlyIfNeeded)) {
+        if (utf8 && gbk) {
+            utf8->PairCharacters();
+            gbk->PairCharacters();
+        }
+    }
 
+    /// Where both are valid, the one that reads as whole characters the bytes that the other drops as cut, and reads
+    /// the bytes before them as plausibly, as a lone hanzi after ASCII is in GBK and a cut character in UTF-8. Nothing
+    /// when neither does.
+    std::optional<ETextEncoding> ReadsMore() const {
+        if (!utf8 || !gbk) {
+            return std::nullopt;
+        }
+        if (ReadsWhatItDrops(*utf8, *gbk)) {
+            return ETextEncoding::kGbk;
+        }
+        return ReadsWhatItDrops(*gbk, *utf8) ? std::optional(ETextEncoding::kUtf8) : std::nullopt;
+    }
+
+    /// Where both are valid, the more plausible, GBK when neither is.
+    ETextEncoding MorePlausible() const {
+        if (const std::optional<ETextEncoding> more = ReadsMore()) {
+            return *more;
+        }
+        return gbk->Implausibility() <= utf8->Implausibility() ? ETextEncoding::kGbk : ETextEncoding::kUtf8;
+    }
+
+    std::string_view bytes;
     std::optional<SReading> utf8;
     std::optional<SReading> gbk;
+
+private:
+    bool ReadsWhatItDrops(const SReading& cut, const SReading& other) const {
+        const std::string_view kept = cut.bytes;
+        const std::string_view dropped = bytes.substr(kept.size());
+        if (cut.end != EReadingEnd::kCut || other.bytes.size() <= kept.size() || !IsValid(kept, other.encoding)) {
+            return false;
+        }
+        std::optional<SReading> before = ReadAs(kept, other.encoding, ETextEnd::kWhole, false);
+        before->PairCharacters();
+        return IsValid(dropped, other.encoding, ETextEnd::kFull) &&
+               ::Implausibility(before->characters, EReadingEnd::kFull) <=
+                   ::Implausibility(cut.characters, EReadingEnd::kFull);
+    }
 };
 
 }  // namespace
@@ -269,21 +268,27 @@ ETextEncoding GuessEncoding(std::string_view bytes, ETextEnd end) {
     }
     const SReadings readings(bytes, end);
     if (readings.utf8 && readings.gbk) {
-        return readings.gbk->Implausibility() <= readings.utf8->Implausibility() ? ETextEncoding::kGbk
-                                                                                 : ETextEncoding::kUtf8;
+        return readings.MorePlausible();
     }
     if (readings.utf8 || readings.gbk) {
         return readings.utf8 ? ETextEncoding::kUtf8 : ETextEncoding::kGbk;
     }
     // Valid in neither: the one that has to replace fewer bytes, or less of what reads well.
     const auto replaced = [&](ETextEncoding encoding) {
-        return ReadAs(Decode(bytes, encoding, end).Str(), ETextEncoding::kUtf8, ETextEnd::kWhole)->Implausibility();
+        const std::string text = Decode(bytes, encoding, end).Str();
+        SReading reading = *ReadAs(text, ETextEncoding::kUtf8, ETextEnd::kWhole, false);
+        reading.PairCharacters();
+        return reading.Implausibility();
     };
     return replaced(ETextEncoding::kGbk) <= replaced(ETextEncoding::kUtf8) ? ETextEncoding::kGbk : ETextEncoding::kUtf8;
 }
 
 bool IsValid(std::string_view bytes, ETextEncoding encoding, ETextEnd end) {
-    return IsAscii(bytes) || ConvertValid(bytes, IconvName(encoding), end).has_value();
+    if (IsAscii(bytes)) {
+        return true;
+    }
+    const std::optional<SConverted> converted = Convert(bytes, IconvName(encoding), "UTF-32LE");
+    return converted && (converted->cut == 0 || end == ETextEnd::kFull);
 }
 
 ETextEncoding GuessCommonEncoding(std::span<const std::string_view> texts, ETextEnd end) {
@@ -294,8 +299,11 @@ ETextEncoding GuessCommonEncoding(std::span<const std::string_view> texts, EText
             continue;
         }
         allAscii = false;
-        const SReadings readings(text, end);
-        if (readings.utf8 && readings.gbk) {
+        const SReadings readings(text, end, true);
+        const std::optional<ETextEncoding> more = readings.ReadsMore();
+        if (more) {
+            utf8Advantage += *more == ETextEncoding::kUtf8 ? kValidInOne : -kValidInOne;
+        } else if (readings.utf8 && readings.gbk) {
             utf8Advantage += readings.gbk->Implausibility() - readings.utf8->Implausibility();
         } else if (readings.utf8 || readings.gbk) {
             utf8Advantage += readings.utf8 ? kValidInOne : -kValidInOne;
@@ -307,6 +315,9 @@ ETextEncoding GuessCommonEncoding(std::span<const std::string_view> texts, EText
 CString Decode(std::string_view bytes, ETextEncoding encoding, ETextEnd end) {
     if (IsAscii(bytes)) {
         return CString(bytes);
+    }
+    if (std::optional<std::string> text = ConvertValid(bytes, IconvName(encoding), end)) {
+        return CString(std::move(*text));
     }
     return ConvertAll(bytes, IconvName(encoding), ReplacementIn(encoding), end);
 }

@@ -31,7 +31,8 @@ enum class ETextEnd { kWhole, kFull };
 /// more plausibly what people write wins (a word in two alphabets, letters of a block that nobody writes names in,
 /// controls and private characters are not), and GBK, the recorders' own, when neither is; where neither is valid, so
 /// does the one whose reading with U+FFFD for its broken bytes is. Only the end of a full text may cut a character,
-/// which makes its reading a little less plausible.
+/// which makes its reading a little less plausible; and a reading that drops as cut what the other reads, and reads
+/// the rest alike, never wins.
 ETextEncoding GuessEncoding(std::string_view bytes, ETextEnd end = ETextEnd::kWhole);
 
 /// Whether every byte is part of a character in that encoding, GBK standing for GB18030 as everywhere here, but for a
@@ -39,8 +40,10 @@ ETextEncoding GuessEncoding(std::string_view bytes, ETextEnd end = ETextEnd::kWh
 bool IsValid(std::string_view bytes, ETextEncoding encoding, ETextEnd end = ETextEnd::kWhole);
 
 /// The encoding that the texts of one file, such as its lines, agree on: the one in which all of them together read
-/// more plausibly, where a text that is valid in one encoding alone counts for it as much as a less common letter
-/// does. UTF-8 when all are ASCII, GBK when neither wins.
+/// more plausibly, where a text that is valid in one encoding alone, or that reads in one what the other drops as
+/// cut, counts for it as much as a less common letter does. UTF-8 when all are ASCII, GBK when neither wins. With
+/// `kFull`, a text may have been cut inside its last character, which is read so only where it is not valid whole in
+/// that encoding.
 ETextEncoding GuessCommonEncoding(std::span<const std::string_view> texts, ETextEnd end = ETextEnd::kWhole);
 
 /// The bytes read in that encoding, without a character that the end of a full text cuts. Any other byte that is no

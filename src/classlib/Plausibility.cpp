@@ -21,6 +21,8 @@ enum class EScript : std::uint8_t {
     kMyanmar,
     kKhmer,
     kMark,
+    /// What a broken byte stood for.
+    kBroken,
     kOther
 };
 enum class ECase : std::uint8_t { kNone, kLower, kUpper };
@@ -49,6 +51,9 @@ constexpr char32_t kFirstSign = 0xA0;
 constexpr char32_t kLastLatin1 = 0xFF;
 constexpr char32_t kDegree = 0xB0;
 constexpr char32_t kFirstUnifiedHan = 0x4E00;
+constexpr char32_t kReplacement = 0xFFFD;
+/// Of the syllables, those of EUC-KR are common, the others rare.
+constexpr char32_t kFirstHangul = 0xAC00;
 
 /// In order. What lies in none of them is unwritten. The letters of Hebrew and Arabic have two bytes in UTF-8 that
 /// are as often a common hanzi in GBK, and count as a little less common than one. Emoji are in the blocks of arrows,
@@ -56,58 +61,111 @@ constexpr char32_t kFirstUnifiedHan = 0x4E00;
 /// stars, mahjong tiles, dominoes and cards, enclosed letters and ideographs, pictographs, faces, transport, shapes,
 /// arrows and the symbols after them, with the tags that follow the flag of a region.
 constexpr SBlock kBlocks[] = {
-    {0x00, 0x08, kNoText, EScript::kNone},       {0x09, 0x0A, 0, EScript::kNone},
-    {0x0B, 0x0C, kNoText, EScript::kNone},       {0x0D, 0x0D, 0, EScript::kNone},
-    {0x0E, 0x1F, kNoText, EScript::kNone},       {0x20, 0x7E, 0, EScript::kNone},
-    {0x7F, 0x9F, kNoText, EScript::kNone},       {kFirstSign, 0xBF, kLess, EScript::kNone},
-    {0xC0, 0xD6, kCommon, EScript::kLatin},      {0xD7, 0xD7, kCommon, EScript::kNone},
-    {0xD8, 0xF6, kCommon, EScript::kLatin},      {0xF7, 0xF7, kCommon, EScript::kNone},
-    {0xF8, 0x17F, kCommon, EScript::kLatin},     {0x180, 0x19F, kRare, EScript::kLatin},
-    {0x1A0, 0x1A1, kCommon, EScript::kLatin},    {0x1A2, 0x1AE, kRare, EScript::kLatin},
-    {0x1AF, 0x1B0, kCommon, EScript::kLatin},    {0x1B1, 0x1CC, kRare, EScript::kLatin},
-    {0x1CD, 0x1DC, kCommon, EScript::kLatin},    {0x1DD, 0x217, kRare, EScript::kLatin},
-    {0x218, 0x21B, kCommon, EScript::kLatin},    {0x21C, 0x24F, kRare, EScript::kLatin},
-    {0x300, 0x36F, kLess, EScript::kMark},       {0x386, 0x386, kCommon, EScript::kGreek},
-    {0x387, 0x387, kLess, EScript::kNone},       {0x388, 0x38A, kCommon, EScript::kGreek},
-    {0x38C, 0x38C, kCommon, EScript::kGreek},    {0x38E, 0x3A1, kCommon, EScript::kGreek},
-    {0x3A3, 0x3CE, kCommon, EScript::kGreek},    {0x400, 0x45F, kCommon, EScript::kCyrillic},
-    {0x490, 0x491, kCommon, EScript::kCyrillic}, {0x492, 0x4FF, kRare, EScript::kCyrillic},
-    {0x531, 0x556, kRare, EScript::kOther},      {0x561, 0x587, kRare, EScript::kOther},
-    {0x591, 0x5C7, kCommon, EScript::kHebrew},   {0x5D0, 0x5EA, kLess, EScript::kHebrew},
-    {0x5EF, 0x5F2, kLess, EScript::kHebrew},     {0x5F3, 0x5F4, kLess, EScript::kNone},
-    {0x60C, 0x60C, kLess, EScript::kNone},       {0x61B, 0x61B, kLess, EScript::kNone},
-    {0x61F, 0x61F, kLess, EScript::kNone},       {0x620, 0x64A, kLess, EScript::kArabic},
-    {0x64B, 0x65F, kCommon, EScript::kArabic},   {0x660, 0x669, kLess, EScript::kNone},
-    {0x66E, 0x6D5, kLess, EScript::kArabic},     {0x6D6, 0x6ED, kCommon, EScript::kArabic},
-    {0x6F0, 0x6F9, kLess, EScript::kNone},       {0x6FA, 0x6FF, kLess, EScript::kArabic},
-    {0x750, 0x77F, kLess, EScript::kArabic},     {0x900, 0x963, kCommon, EScript::kDevanagari},
-    {0x964, 0x96F, kLess, EScript::kNone},       {0x970, 0x97F, kCommon, EScript::kDevanagari},
-    {0xE01, 0xE3A, kCommon, EScript::kThai},     {0xE3F, 0xE3F, kCommon, EScript::kNone},
-    {0xE40, 0xE4E, kCommon, EScript::kThai},     {0xE4F, 0xE5B, kLess, EScript::kNone},
-    {0xE81, 0xECE, kCommon, EScript::kLao},      {0xED0, 0xED9, kLess, EScript::kNone},
-    {0xEDC, 0xEDF, kCommon, EScript::kLao},      {0x1000, 0x103F, kCommon, EScript::kMyanmar},
-    {0x1040, 0x104F, kLess, EScript::kNone},     {0x1050, 0x109F, kRare, EScript::kMyanmar},
-    {0x1780, 0x17D3, kCommon, EScript::kKhmer},  {0x17D4, 0x17D6, kLess, EScript::kNone},
-    {0x17D7, 0x17D7, kCommon, EScript::kKhmer},  {0x17D8, 0x17DB, kLess, EScript::kNone},
-    {0x17DC, 0x17DD, kCommon, EScript::kKhmer},  {0x17E0, 0x17E9, kLess, EScript::kNone},
-    {0x1E00, 0x1EFF, kLess, EScript::kLatin},    {0x1F00, 0x1FFF, kRare, EScript::kGreek},
-    {0x2000, 0x200A, kLess, EScript::kNone},     {0x200D, 0x200D, kCommon, EScript::kNone},
-    {0x2010, 0x2027, kCommon, EScript::kNone},   {0x2030, 0x205E, kLess, EScript::kNone},
-    {0x2070, 0x209F, kRare, EScript::kNone},     {0x20A0, 0x20CF, kCommon, EScript::kNone},
-    {0x20E3, 0x20E3, kCommon, EScript::kNone},   {0x2100, 0x218F, kLess, EScript::kNone},
-    {0x2190, 0x21FF, kCommon, EScript::kNone},   {0x2200, 0x22FF, kRare, EScript::kNone},
-    {0x2300, 0x23FF, kCommon, EScript::kNone},   {0x2460, 0x24FF, kCommon, EScript::kNone},
-    {0x25A0, 0x27BF, kCommon, EScript::kNone},   {0x2900, 0x297F, kCommon, EScript::kNone},
-    {0x2B00, 0x2BFF, kCommon, EScript::kNone},   {0x3000, 0x303F, kCommon, EScript::kNone},
-    {0x3040, 0x309F, kCommon, EScript::kKana},   {0x30A0, 0x30FF, kCommon, EScript::kKana},
-    {0x3100, 0x312F, kRare, EScript::kOther},    {0x3200, 0x32FF, kLess, EScript::kNone},
-    {0x3400, 0x4DBF, kRareHan, EScript::kHan},   {kFirstUnifiedHan, 0x9FFF, kCommon, EScript::kHan},
-    {0xAC00, 0xD7A3, kCommon, EScript::kHangul}, {0xD800, 0xF8FF, kNoText, EScript::kNone},
-    {0xF900, 0xFAFF, kRareHan, EScript::kHan},   {0xFE00, 0xFE0F, kCommon, EScript::kNone},
-    {0xFE30, 0xFE6F, kRare, EScript::kNone},     {0xFF01, 0xFF5E, kCommon, EScript::kNone},
-    {0xFFE0, 0xFFE6, kCommon, EScript::kNone},   {0xFFF0, 0xFFFF, kNoText, EScript::kNone},
-    {0x1F000, 0x1FBFF, kCommon, EScript::kNone}, {0x20000, 0x3FFFF, kRareHan, EScript::kHan},
-    {0xE0020, 0xE007F, kCommon, EScript::kNone}, {0xF0000, 0x10FFFF, kNoText, EScript::kNone},
+    {0x00, 0x08, kNoText, EScript::kNone},
+    {0x09, 0x0A, 0, EScript::kNone},
+    {0x0B, 0x0C, kNoText, EScript::kNone},
+    {0x0D, 0x0D, 0, EScript::kNone},
+    {0x0E, 0x1F, kNoText, EScript::kNone},
+    {0x20, 0x7E, 0, EScript::kNone},
+    {0x7F, 0x9F, kNoText, EScript::kNone},
+    {kFirstSign, 0xBF, kLess, EScript::kNone},
+    {0xC0, 0xD6, kCommon, EScript::kLatin},
+    {0xD7, 0xD7, kCommon, EScript::kNone},
+    {0xD8, 0xF6, kCommon, EScript::kLatin},
+    {0xF7, 0xF7, kCommon, EScript::kNone},
+    {0xF8, 0x17F, kCommon, EScript::kLatin},
+    {0x180, 0x19F, kRare, EScript::kLatin},
+    {0x1A0, 0x1A1, kCommon, EScript::kLatin},
+    {0x1A2, 0x1AE, kRare, EScript::kLatin},
+    {0x1AF, 0x1B0, kCommon, EScript::kLatin},
+    {0x1B1, 0x1CC, kRare, EScript::kLatin},
+    {0x1CD, 0x1DC, kCommon, EScript::kLatin},
+    {0x1DD, 0x217, kRare, EScript::kLatin},
+    {0x218, 0x21B, kCommon, EScript::kLatin},
+    {0x21C, 0x24F, kRare, EScript::kLatin},
+    {0x2BB, 0x2BC, kCommon, EScript::kNone},
+    {0x300, 0x36F, kLess, EScript::kMark},
+    {0x386, 0x386, kCommon, EScript::kGreek},
+    {0x387, 0x387, kLess, EScript::kNone},
+    {0x388, 0x38A, kCommon, EScript::kGreek},
+    {0x38C, 0x38C, kCommon, EScript::kGreek},
+    {0x38E, 0x3A1, kCommon, EScript::kGreek},
+    {0x3A3, 0x3CE, kCommon, EScript::kGreek},
+    {0x400, 0x45F, kCommon, EScript::kCyrillic},
+    {0x490, 0x491, kCommon, EScript::kCyrillic},
+    {0x492, 0x4FF, kRare, EScript::kCyrillic},
+    {0x531, 0x556, kRare, EScript::kOther},
+    {0x561, 0x587, kRare, EScript::kOther},
+    {0x591, 0x5C7, kCommon, EScript::kHebrew},
+    {0x5D0, 0x5EA, kLess, EScript::kHebrew},
+    {0x5EF, 0x5F2, kLess, EScript::kHebrew},
+    {0x5F3, 0x5F4, kLess, EScript::kNone},
+    {0x60C, 0x60C, kLess, EScript::kNone},
+    {0x61B, 0x61B, kLess, EScript::kNone},
+    {0x61F, 0x61F, kLess, EScript::kNone},
+    {0x620, 0x64A, kLess, EScript::kArabic},
+    {0x64B, 0x65F, kCommon, EScript::kArabic},
+    {0x660, 0x669, kLess, EScript::kNone},
+    {0x66E, 0x6D5, kLess, EScript::kArabic},
+    {0x6D6, 0x6ED, kCommon, EScript::kArabic},
+    {0x6F0, 0x6F9, kLess, EScript::kNone},
+    {0x6FA, 0x6FF, kLess, EScript::kArabic},
+    {0x750, 0x77F, kLess, EScript::kArabic},
+    {0x900, 0x963, kCommon, EScript::kDevanagari},
+    {0x964, 0x96F, kLess, EScript::kNone},
+    {0x970, 0x97F, kCommon, EScript::kDevanagari},
+    {0xE01, 0xE3A, kCommon, EScript::kThai},
+    {0xE3F, 0xE3F, kCommon, EScript::kNone},
+    {0xE40, 0xE4E, kCommon, EScript::kThai},
+    {0xE4F, 0xE5B, kLess, EScript::kNone},
+    {0xE81, 0xECE, kCommon, EScript::kLao},
+    {0xED0, 0xED9, kLess, EScript::kNone},
+    {0xEDC, 0xEDF, kCommon, EScript::kLao},
+    {0x1000, 0x103F, kCommon, EScript::kMyanmar},
+    {0x1040, 0x104F, kLess, EScript::kNone},
+    {0x1050, 0x109F, kRare, EScript::kMyanmar},
+    {0x1780, 0x17D3, kCommon, EScript::kKhmer},
+    {0x17D4, 0x17D6, kLess, EScript::kNone},
+    {0x17D7, 0x17D7, kCommon, EScript::kKhmer},
+    {0x17D8, 0x17DB, kLess, EScript::kNone},
+    {0x17DC, 0x17DD, kCommon, EScript::kKhmer},
+    {0x17E0, 0x17E9, kLess, EScript::kNone},
+    {0x1E00, 0x1EFF, kLess, EScript::kLatin},
+    {0x1F00, 0x1FFF, kRare, EScript::kGreek},
+    {0x2000, 0x200A, kLess, EScript::kNone},
+    {0x200D, 0x200D, kCommon, EScript::kNone},
+    {0x2010, 0x2027, kCommon, EScript::kNone},
+    {0x2030, 0x205E, kLess, EScript::kNone},
+    {0x2070, 0x209F, kRare, EScript::kNone},
+    {0x20A0, 0x20CF, kCommon, EScript::kNone},
+    {0x20E3, 0x20E3, kCommon, EScript::kNone},
+    {0x2100, 0x218F, kLess, EScript::kNone},
+    {0x2190, 0x21FF, kCommon, EScript::kNone},
+    {0x2200, 0x22FF, kRare, EScript::kNone},
+    {0x2300, 0x23FF, kCommon, EScript::kNone},
+    {0x2460, 0x24FF, kCommon, EScript::kNone},
+    {0x25A0, 0x27BF, kCommon, EScript::kNone},
+    {0x2900, 0x297F, kCommon, EScript::kNone},
+    {0x2B00, 0x2BFF, kCommon, EScript::kNone},
+    {0x3000, 0x303F, kCommon, EScript::kNone},
+    {0x3040, 0x309F, kCommon, EScript::kKana},
+    {0x30A0, 0x30FF, kCommon, EScript::kKana},
+    {0x3100, 0x312F, kRare, EScript::kOther},
+    {0x3200, 0x32FF, kLess, EScript::kNone},
+    {0x3400, 0x4DBF, kRareHan, EScript::kHan},
+    {kFirstUnifiedHan, 0x9FFF, kCommon, EScript::kHan},
+    {kFirstHangul, 0xD7A3, kCommon, EScript::kHangul},
+    {0xD800, 0xF8FF, kNoText, EScript::kNone},
+    {0xF900, 0xFAFF, kRareHan, EScript::kHan},
+    {0xFE00, 0xFE0F, kCommon, EScript::kNone},
+    {0xFE30, 0xFE6F, kRare, EScript::kNone},
+    {0xFF01, 0xFF5E, kCommon, EScript::kNone},
+    {0xFFE0, 0xFFE6, kCommon, EScript::kNone},
+    {0xFFF0, 0xFFFF, kNoText, EScript::kNone},
+    {0x1F000, 0x1FBFF, kCommon, EScript::kNone},
+    {0x20000, 0x3FFFF, kRareHan, EScript::kHan},
+    {0xE0020, 0xE007F, kCommon, EScript::kNone},
+    {0xF0000, 0x10FFFF, kNoText, EScript::kNone},
 };
 
 /// The vowel signs, tone marks and other marks of the scripts above, which belong to a letter of their script before
@@ -189,10 +247,21 @@ struct SLetter {
     EScript script;
 };
 
+/// A word: a run of letters, and what stands around it.
+struct SWord {
+    std::span<const SLetter> letters;
+    /// Whether it is the last word and the end of a full text may have cut it.
+    bool cut = false;
+    /// Whether a full stop follows it at once, as it does an abbreviation or an initial.
+    bool dotted = false;
+    /// Whether a word of Latin letters with a small one stands beside it in one phrase, as in "Linka 202 Ž" or "n/ż".
+    bool amongLatinWords = false;
+};
+
 /// A hanzi beside a Latin capital or kana is usual, beside a small Latin letter less so; any other two scripts in
-/// one word are unheard of. Among words of Latin letters, a hanzi glued to one is rare too.
-int SwitchCost(const SLetter& left, const SLetter& right, bool amongLatinWords) {
-    if (left.script == right.script) {
+/// one word are unheard of. What a broken byte stood for may have been anything.
+int SwitchCost(const SLetter& left, const SLetter& right) {
+    if (left.script == right.script || left.script == EScript::kBroken || right.script == EScript::kBroken) {
         return 0;
     }
     if (left.script != EScript::kHan && right.script != EScript::kHan) {
@@ -205,12 +274,30 @@ int SwitchCost(const SLetter& left, const SLetter& right, bool amongLatinWords) 
     if (other.script != EScript::kLatin || other.code >= 0x80) {
         return kUnwritten;
     }
-    return (IsAsciiUpper(other.code) ? kCommon : kRare) + (amongLatinWords ? kLess : 0);
+    return IsAsciiUpper(other.code) ? kCommon : kRare;
+}
+
+bool IsBeyondAsciiLatin(const SLetter& letter) {
+    return letter.script == EScript::kLatin && letter.code >= 0x80;
+}
+
+/// ASCII capitals with one more Latin letter at either end, such as "GPSĢ" or "ĤY", are as rare as capitals and a
+/// hanzi; but not a capital and a small letter of Latin-1, such as "Sé" or "Lê".
+bool IsCapitalsAndALetter(std::span<const SLetter> word) {
+    const auto isAsciiCapital = [](const SLetter& letter) { return IsAsciiUpper(letter.code); };
+    const bool capitalsFirst =
+        IsBeyondAsciiLatin(word.back()) && std::all_of(word.begin(), word.end() - 1, isAsciiCapital);
+    const bool capitalsAfter =
+        IsBeyondAsciiLatin(word.front()) && std::all_of(word.begin() + 1, word.end(), isAsciiCapital);
+    const bool aWordOfTwo = word.size() == 2 && capitalsFirst && CaseOf(word.back().code) == ECase::kLower &&
+                            word.back().code <= kLastLatin1;
+    return word.size() >= 2 && (capitalsFirst || capitalsAfter) && !aWordOfTwo;
 }
 
 /// The rules of Latin, Greek and Cyrillic words that have a letter beyond ASCII. Of a word that the end of a full text
-/// may have cut, only those of its beginning.
-int AlphabetCost(std::span<const SLetter> word, bool finished) {
+/// may have cut, or that a broken byte parts, only those of its beginning; of an abbreviation, not those of its length
+/// or its vowels.
+int AlphabetCost(const SWord& word) {
     int cost = 0;
     int letters = 0;
     bool beyondAscii = false;
@@ -218,8 +305,10 @@ int AlphabetCost(std::span<const SLetter> word, bool finished) {
     bool greekOrCyrillic = false;
     bool hasVowel = false;
     bool allCapitals = true;
+    bool broken = false;
     int capitalsAfterFirst = 0;
-    for (const SLetter& letter : word) {
+    for (const SLetter& letter : word.letters) {
+        broken |= letter.script == EScript::kBroken;
         if (letter.script != EScript::kLatin && letter.script != EScript::kGreek &&
             letter.script != EScript::kCyrillic) {
             continue;
@@ -228,7 +317,7 @@ int AlphabetCost(std::span<const SLetter> word, bool finished) {
         capitalsAfterFirst += letters > 0 && letterCase == ECase::kUpper;
         ++letters;
         beyondAscii |= letter.code >= 0x80;
-        allBeyondAsciiLatin &= letter.code >= 0x80 && letter.script == EScript::kLatin;
+        allBeyondAsciiLatin &= IsBeyondAsciiLatin(letter);
         greekOrCyrillic |= letter.script != EScript::kLatin;
         hasVowel |= kVowels.find(letter.code) != std::u32string_view::npos;
         allCapitals &= letterCase == ECase::kUpper;
@@ -236,15 +325,8 @@ int AlphabetCost(std::span<const SLetter> word, bool finished) {
     if (!beyondAscii) {
         return 0;
     }
-    // ASCII capitals with one more letter at either end, such as "Aé", "GPSĢ" or "ĤY", are as rare as capitals and a
-    // hanzi.
-    const auto isBeyondAsciiLatin = [](const SLetter& letter) {
-        return letter.script == EScript::kLatin && letter.code >= 0x80;
-    };
-    const auto isAsciiCapital = [](const SLetter& letter) { return IsAsciiUpper(letter.code); };
-    if (word.size() >= 2 &&
-        ((isBeyondAsciiLatin(word.back()) && std::all_of(word.begin(), word.end() - 1, isAsciiCapital)) ||
-         (isBeyondAsciiLatin(word.front()) && std::all_of(word.begin() + 1, word.end(), isAsciiCapital)))) {
+    const bool finished = !word.cut && !broken;
+    if (finished && IsCapitalsAndALetter(word.letters)) {
         cost += kCommon;
     }
     if (!allCapitals && capitalsAfterFirst > 0) {
@@ -252,52 +334,55 @@ int AlphabetCost(std::span<const SLetter> word, bool finished) {
     }
     if (!finished) {
         // so nothing is told by its length or by the letters that it lacks
-    } else if (word.size() == 1) {
-        cost += kLess;
+    } else if (word.letters.size() == 1) {
+        cost += word.dotted || word.amongLatinWords ? 0 : kLess;
     } else if (allBeyondAsciiLatin) {
         cost += kUnwritten;  // a Latin word has ASCII letters
     }
-    if (finished && greekOrCyrillic && letters >= 2 && !hasVowel && !allCapitals) {
+    if (finished && !word.dotted && greekOrCyrillic && letters >= 2 && !hasVowel && !allCapitals) {
         cost += kUnwritten;
     }
-    const SLetter& first = word.front();
+    const SLetter& first = word.letters.front();
     return cost + (first.script == EScript::kCyrillic && kNoInitials.find(first.code) != std::u32string_view::npos
                        ? kUnwritten
                        : 0);
 }
 
-/// The GB table puts hanzi in the order of their sounds. Three or more from one row are no Chinese text, but they
-/// are what a Greek, Cyrillic or Hebrew text gives when it is read as GBK.
+/// The GB table puts hanzi in the order of their sounds. Three or more from one row, or from two rows side by side,
+/// are no Chinese text, but they are what a Greek, Cyrillic or Hebrew text gives when it is read as GBK.
 int RowCost(std::span<const SLetter> letters) {
     int count = 0;
-    int row = 0;
-    bool oneRow = true;
+    int lowest = 0xFF;
+    int highest = 0;
     for (const SLetter& letter : letters) {
         if (letter.script == EScript::kHan) {
-            const int lead = letter.gbCode >> 8;
-            row = count++ == 0 ? lead : row;
-            oneRow &= lead != 0 && lead == row;
+            const int lead = letter.gbCode == 0 ? 0 : letter.gbCode >> 8;
+            ++count;
+            lowest = std::min(lowest, lead);
+            highest = std::max(highest, lead);
         }
     }
-    return count >= 3 && oneRow ? count - 2 : 0;
+    return count >= 3 && lowest != 0 && highest - lowest <= 1 ? kUnwritten : 0;
 }
 
 /// Words of Latin letters, not codes of capitals such as those of plates.
 bool IsLatinWord(std::span<const SLetter> word) {
-    return word.size() >= 2 &&
-           std::ranges::all_of(word, [](const SLetter& letter) { return letter.script == EScript::kLatin; }) &&
+    return std::ranges::all_of(word, [](const SLetter& letter) { return letter.script == EScript::kLatin; }) &&
            std::ranges::any_of(word, [](const SLetter& letter) { return CaseOf(letter.code) == ECase::kLower; });
 }
 
-int WordCost(std::span<const SLetter> word, bool finished, bool amongLatinWords) {
-    if (word.empty()) {
+/// Among Latin words, a hanzi is rare, and more so glued to a letter.
+int WordCost(const SWord& word) {
+    if (word.letters.empty()) {
         return 0;
     }
-    int cost = AlphabetCost(word, finished);
-    for (std::size_t at = 1; at < word.size(); ++at) {
-        cost += SwitchCost(word[at - 1], word[at], amongLatinWords);
+    int cost = AlphabetCost(word);
+    for (std::size_t at = 1; at < word.letters.size(); ++at) {
+        cost += SwitchCost(word.letters[at - 1], word.letters[at]);
     }
-    return cost;
+    const bool hasHan =
+        std::ranges::any_of(word.letters, [](const SLetter& letter) { return letter.script == EScript::kHan; });
+    return cost + (hasHan && word.amongLatinWords ? kLess : 0);
 }
 
 bool IsAsciiDigit(char32_t code) {
@@ -308,21 +393,51 @@ bool IsAsciiLetterOrDigit(char32_t code) {
     return code < 0x80 && (IsAsciiDigit(code) || CaseOf(code) != ECase::kNone);
 }
 
+/// What parts words of one phrase, such as the name of a stop and its number, or "n/ż".
+constexpr std::string_view kWithinAPhrase = " 0123456789/-.,";
+
+/// Where a word begins among the letters, and what follows it.
+struct SWordStart {
+    std::size_t first;
+    /// Whether only what `kWithinAPhrase` holds parts it from the word before.
+    bool partedInAPhrase;
+    bool dotted = false;
+};
+
+/// The words of the letters, with what lies between them.
+std::vector<SWord> Words(std::span<const SLetter> letters, const std::vector<SWordStart>& starts, bool lastCut) {
+    std::vector<SWord> words;
+    for (std::size_t index = 0; index < starts.size(); ++index) {
+        const std::size_t next = index + 1 < starts.size() ? starts[index + 1].first : letters.size();
+        words.push_back({letters.subspan(starts[index].first, next - starts[index].first),
+                         lastCut && index + 1 == starts.size(), starts[index].dotted});
+    }
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        words[index].amongLatinWords =
+            (index > 0 && starts[index].partedInAPhrase && IsLatinWord(words[index - 1].letters)) ||
+            (index + 1 < words.size() && starts[index + 1].partedInAPhrase && IsLatinWord(words[index + 1].letters));
+    }
+    return words;
+}
+
 }  // namespace
 
 int Implausibility(std::span<const SReadCharacter> text, EReadingEnd end) {
     int total = 0;
     std::vector<SLetter> letters;
-    // Where each word begins in `letters`, and whether only blanks part it from the one before.
-    std::vector<std::pair<std::size_t, bool>> words;
-    bool blanksOnly = false;
+    std::vector<SWordStart> starts;
+    bool partedInAPhrase = false;
     char32_t previous = ' ';
     EScript previousScript = EScript::kNone;
     for (const SReadCharacter& character : text) {
         const char32_t code = character.code;
         const SBlock block = BlockOf(code);
-        int cost = block.first == kFirstUnifiedHan ? HanCost(character) : block.cost;
-        const EScript script = code < 0x80 && CaseOf(code) != ECase::kNone ? EScript::kLatin : block.script;
+        int cost = block.first == kFirstUnifiedHan ? HanCost(character)
+                   : block.first == kFirstHangul   ? (character.eucKrCode != 0 ? kCommon : kRare)
+                                                   : block.cost;
+        const EScript script = code < 0x80 && CaseOf(code) != ECase::kNone ? EScript::kLatin
+                               : code == kReplacement                      ? EScript::kBroken
+                                                                           : block.script;
         const bool isLatin1Sign = script == EScript::kNone && code >= kFirstSign && code <= kLastLatin1;
         const bool isMark = script == EScript::kMark || IsMarkOfScript(code);
         // A mark of a script follows a letter of it; one of all scripts, any letter.
@@ -334,29 +449,23 @@ int Implausibility(std::span<const SReadCharacter> text, EReadingEnd end) {
         }
         total += cost;
         if (script == EScript::kNone) {
-            blanksOnly = (previousScript != EScript::kNone || blanksOnly) && code == ' ';
+            partedInAPhrase = (previousScript != EScript::kNone || partedInAPhrase) &&
+                              kWithinAPhrase.find(static_cast<char>(code < 0x80 ? code : 0)) != std::string_view::npos;
+            if (code == '.' && previousScript != EScript::kNone && !starts.empty()) {
+                starts.back().dotted = true;
+            }
         } else if (!isMark) {
             if (previousScript == EScript::kNone) {
-                words.emplace_back(letters.size(), blanksOnly);
+                starts.push_back({letters.size(), partedInAPhrase && !starts.empty()});
             }
             letters.push_back({code, character.gbCode, script});
         }
         previous = code;
         previousScript = isMark && script == EScript::kMark ? previousScript : script;
     }
-    const std::span<const SLetter> all = letters;
-    const auto wordAt = [&](std::size_t index) {
-        const std::size_t next = index + 1 < words.size() ? words[index + 1].first : all.size();
-        return all.subspan(words[index].first, next - words[index].first);
-    };
-    const auto finished = [&](std::size_t index) {
-        return end == EReadingEnd::kWhole || index + 1 < words.size() || previousScript == EScript::kNone;
-    };
-    for (std::size_t index = 0; index < words.size(); ++index) {
-        const bool amongLatinWords =
-            (words[index].second && IsLatinWord(wordAt(index - 1))) ||
-            (index + 1 < words.size() && words[index + 1].second && IsLatinWord(wordAt(index + 1)));
-        total += WordCost(wordAt(index), finished(index), amongLatinWords);
+    const bool lastCut = end != EReadingEnd::kWhole && previousScript != EScript::kNone;
+    for (const SWord& word : Words(letters, starts, lastCut)) {
+        total += WordCost(word);
     }
-    return total + RowCost(all) + (end == EReadingEnd::kCut ? kCut : 0);
+    return total + RowCost(letters) + (end == EReadingEnd::kCut ? kCut : 0);
 }

@@ -4,13 +4,15 @@
 #include <span>
 #include <vector>
 
-/// A character of one reading of some bytes, with its code where GB18030 gives it two bytes, else 0; and for a hanzi,
-/// its codes in Big5 and EUC-JP, the encodings of traditional Chinese and Japanese, where they have it in two bytes.
+/// A character of one reading of some bytes, with its code where GB18030 gives it two bytes, else 0; for a hanzi, its
+/// codes in Big5 and EUC-JP, the encodings of traditional Chinese and Japanese, and for a hangul syllable its code in
+/// EUC-KR, which has the common ones, where they have it in two bytes.
 struct SReadCharacter {
     char32_t code;
     std::uint16_t gbCode = 0;
     std::uint16_t big5Code = 0;
     std::uint16_t eucJpCode = 0;
+    std::uint16_t eucKrCode = 0;
 };
 
 using TextReading = std::vector<SReadCharacter>;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cstdint>
 #include <string_view>
 #include <tuple>
 
 #include "classlib/Encoding.h"
+#include "support/ByIconv.h"
 #include "support/Names.h"
 
 using namespace std::string_literals;
@@ -14,15 +14,7 @@ namespace {
 
 /// By iconv's decoder of UTF-32, which refuses what lies beyond Unicode.
 bool IsUnicode(std::string_view text) {
-    iconv_t converter = iconv_open("UTF-32LE", "UTF-8");
-    std::string characters(text.size() * 4, '\0');
-    char* in = const_cast<char*>(text.data());
-    char* out = characters.data();
-    std::size_t inLeft = text.size();
-    std::size_t outLeft = characters.size();
-    const bool converted = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
-    iconv_close(converter);
-    return converted;
+    return ByIconv(text, "UTF-8", "UTF-32LE").has_value();
 }
 
 void ExpectRead(const std::string& bytes, std::string_view text, ETextEncoding encoding) {
@@ -103,10 +95,13 @@ TEST(EncodingRule, ReadsACutOnlyWhereTheTextFillsItsField) {
         }
     }
     // A character that a text ends inside where nothing cut it is broken, as a stray byte is.
+    // A route cut after the first byte of its last character reads alike in both encodings.
     const std::tuple<std::string, std::string, std::string> ends[] = {
         {"Tür\xC3", "Tür\uFFFD", "Tür"},
         {InGbk("北京") + "\xCE", "北京\uFFFD", "北京"},
         {"\xE5\x89\x8D\xE9\x97", "前\uFFFD", "前"},
+        {"Y424\xE8", "Y424\uFFFD", "Y424"},
+        {InGbk("C826路").substr(0, 5), "C826\uFFFD", "C826"},
     };
     for (const auto& [bytes, whole, full] : ends) {
         EXPECT_EQ(DecodeText(bytes).Str(), whole);
@@ -126,13 +121,18 @@ TEST(EncodingRule, GivesNothingButUnicodeWhateverTheBytes) {
     }
 }
 
-TEST(EncodingRule, TakesGbkWhereBothReadingsAreAsPlausible) {
-    // Words of one or two letters from the first half of the Greek or Cyrillic alphabet, an accented letter alone or
-    // after a capital, and a sign after a number, are also common hanzi in GBK.
-    for (const char* word : {"он", "да", "να", "Ян", "רע", "أب", "é", "Aé", "Lê Tú", "25°"}) {
+TEST(EncodingRule, DecidesTheUndecidedAsTheRuleSays) {
+    // Words of one or two letters from the first half of the Greek or Cyrillic alphabet, an accented letter alone,
+    // and a sign after a number, are also common hanzi in GBK.
+    for (const char* word : {"он", "да", "να", "Ян", "רע", "أب", "é", "25°"}) {
         EXPECT_EQ(GuessEncoding(word), ETextEncoding::kGbk) << word;
     }
     EXPECT_EQ(DecodeText("он"), "芯薪");
+    // A capital and a hanzi read as a word of a capital and a small letter.
+    EXPECT_EQ(DecodeText(InGbk("A猫")), "Aè");
+    EXPECT_EQ(DecodeText(InGbk("E茅")), "Eé");
+    // The two bytes that a full field leaves of a route's last character are a hanzi in GBK.
+    EXPECT_EQ(DecodeText("Y424\xE8\xB7", {}, ETextEnd::kFull), "Y424璺");
 }
 
 TEST(EncodingRule, AMarkOrADeclarationWins) {

@@ -117,11 +117,12 @@ TEST_F(PlainIniFile, ReadsEachLineInTheEncodingThatTheFileAgreesOnAsTheOtherRead
         const auto encode = [&](std::string_view text) { return gbk ? InGbk(text) : std::string(text); };
         const std::string station = encode("北京西站");
         // One line of a name file is damaged: a value cut inside its last character, a stray byte, or a line in the
-        // other encoding.
+        // other encoding, which is read in the file's as any other broken line is.
         const std::pair<std::string, std::string> damages[] = {
             {station.substr(0, station.size() - 1), "北京西"},
             {station + "\xFF", "北京西站\uFFFD"},
-            {gbk ? std::string("前门开启") : InGbk("前门开启"), "前门开启"},
+            {gbk ? std::string("前门开启") : InGbk("前门开启"),
+             gbk ? "鍓嶉棬寮€鍚\uFFFD" : "ǰ\uFFFDſ\uFFFD\uFFFD\uFFFD"},
         };
         for (const auto& [damaged, read] : damages) {
             std::string contents = "[config]\r\n";

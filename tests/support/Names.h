@@ -1,11 +1,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "support/ByIconv.h"
 
 // Names and words as recorders, name files and other programs bring them, for every reader of undeclared texts.
 
@@ -41,7 +42,7 @@ inline constexpr std::string_view kChineseNames =
     "上游型 东方红 卧铺车 硬座车 软座车 餐车 行李车 邮政车 棚车 敞车 平车 罐车 保温车 守车 公交车 大巴 中巴 "
     "客车 货车 校车 救护车 消防车 警车 出租车 有轨电车 地铁 轻轨 城轨 双层巴士 铰接客车 电动车 无轨电车 机车 "
     "车厢 拖车 调车机 工程车 轨道车 客运 货运 小型车 微型车 面包车 卡车 挂车 半挂车 轿车 "
-    "A楼 B楼 C座 D区 K路 Z字 A卢 B芦 M陆 A猫 E茅 V梅 N莫 S女 A欧 1A路 2B路 3C站 8D楼 1楼 2楼 25度 GPS定位 GPS路 "
+    "A楼 B楼 C座 D区 K路 Z字 A卢 B芦 M陆 V梅 N莫 S女 A欧 1A路 2B路 3C站 8D楼 1楼 2楼 25度 GPS定位 GPS路 "
     "GPS陆 GPS模 ATM机 LED屏 USB口 IC卡 K3路 T3航站楼 A1站 B2出口 10路 3号线 4号门 E5栋 "
     "陸鵬 許剛 張蘭 楊濤 張曉 蔣濤 劉德華 渡辺 東京駅 渋谷 山田花子 ";
 
@@ -114,23 +115,14 @@ inline constexpr std::string_view kUtf8Phrases[] = {
 /// Texts longer than the fixed fields of recorders that cut them, when in UTF-8, inside their last character: plates,
 /// names and routes. Each has as many bytes as the field when in GBK, or fewer.
 inline constexpr std::pair<std::string_view, std::size_t> kTextsInFields[] = {
-    {"皖E·5020警", 12}, {"鲁K·5020学", 12}, {"王建国", 8}, {"司马光", 8}, {"張曉明", 8},
-    {"渡辺健太", 8},    {"Y424路", 6},      {"C826路", 6}, {"K208路", 6},
+    {"皖E·5020警", 12}, {"鲁K·5020学", 12}, {"王建国", 8}, {"司马光", 8}, {"張曉明", 8}, {"渡辺健太", 8},
 };
 
 /// By iconv itself, so that the test leans on none of the conversions that it checks.
 inline std::string InGbk(std::string_view text) {
-    iconv_t converter = iconv_open("GBK", "UTF-8");
-    std::string bytes(text.size() * 2, '\0');
-    char* in = const_cast<char*>(text.data());
-    char* out = bytes.data();
-    std::size_t inLeft = text.size();
-    std::size_t outLeft = bytes.size();
-    const bool converted = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
-    iconv_close(converter);
-    EXPECT_TRUE(converted) << text;
-    bytes.resize(bytes.size() - outLeft);
-    return bytes;
+    const std::optional<std::string> bytes = ByIconv(text, "UTF-8", "GBK");
+    EXPECT_TRUE(bytes) << text;
+    return bytes.value_or("");
 }
 
 template <class Visit>

@@ -59,12 +59,15 @@ CString Unescape(std::string_view text) {
     return plain;
 }
 
-bool IsIniLine(CString line) {
-    const std::string& text = line.Trim().Str();
+bool IsIniLine(const CString& line) {
+    constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+    std::string_view text = line.Str();
+    text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
+    text.remove_suffix(text.size() - std::min(text.find_last_not_of(kWhiteSpace) + 1, text.size()));
     if (text.empty() || Holds(";#", text.front())) {
         return true;
     }
-    return line.Find(text.front() == '[' ? "]" : "=") > 0;
+    return text.find(text.front() == '[' ? ']' : '=') != std::string_view::npos && text.front() != '=';
 }
 
 }  // namespace
@@ -86,13 +89,15 @@ struct CIniDocument::SContents {
         CSimpleIniA::TNamesDepend sections;
         ini.GetAllSections(sections);
         for (const CSimpleIniA::Entry& section : sections) {
-            CSimpleIniA::TNamesDepend keys;
-            ini.GetAllKeys(section.pItem, keys);
-            for (const CSimpleIniA::Entry& key : keys) {
-                const std::string value = ini.GetValue(section.pItem, key.pItem, "");
+            std::vector<std::pair<const char*, std::string>> quoted;
+            for (const auto& [key, text] : *ini.GetSection(section.pItem)) {
+                const std::string_view value = text;
                 if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
-                    ini.SetValue(section.pItem, key.pItem, Escape(Unescape(value), kValueSyntax, gbk).c_str());
+                    quoted.emplace_back(key.pItem, value);
                 }
+            }
+            for (const auto& [key, value] : quoted) {
+                ini.SetValue(section.pItem, key, Escape(Unescape(value), kValueSyntax, gbk).c_str());
             }
         }
     }

@@ -40,12 +40,13 @@ SIniText ReadIniText(std::string_view bytes) {
     const std::vector<SRawLine> lines = SplitLines(bytes.substr(text.marked ? kUtf8Mark.size() : 0));
     text.encoding = FileEncoding(text.marked, lines);
     for (const auto& [line, end] : lines) {
-        const ETextEncoding encoding =
-            IsValid(line, text.encoding) ? text.encoding : GuessEncoding(line, ETextEnd::kFull);
-        std::string decoded = Decode(line, encoding, ETextEnd::kFull).Str();
+        // A line is cut only where nothing else makes it valid; anything else broken in it is replaced.
+        const bool valid = IsValid(line, text.encoding);
+        const bool cut = !valid && IsValid(line, text.encoding, ETextEnd::kFull);
+        std::string decoded = Decode(line, text.encoding, cut ? ETextEnd::kFull : ETextEnd::kWhole).Str();
         // GB18030 has characters that GBK, in which the file is written again, lacks.
-        const bool exact = line.find('\0') == std::string_view::npos && IsValid(line, encoding) &&
-                           (encoding == ETextEncoding::kUtf8 || ToGbk(decoded) == line);
+        const bool exact = line.find('\0') == std::string_view::npos && valid &&
+                           (text.encoding == ETextEncoding::kUtf8 || ToGbk(decoded) == line);
         for (std::size_t zero = decoded.find('\0'); zero != std::string::npos; zero = decoded.find('\0', zero)) {
             decoded.replace(zero, 1, "\uFFFD");
         }

@@ -34,7 +34,8 @@ struct SIniText {
 
 /// The file's lines, which a carriage return, a line feed and the two together each end, after a UTF-8 byte-order mark
 /// if it has one. The file is in UTF-8 when it has the mark, else in the encoding that one of the comments above names
-/// or that its lines agree on (see `GuessCommonEncoding`). Each line that is valid in that encoding is read in it; any
-/// other is decided on its own, and a character that its end cuts is dropped. A zero byte, which is no character of a
-/// text, is read as U+FFFD, so that it cuts neither its value nor the rest of the file.
+/// or that its lines agree on (see `GuessCommonEncoding`). Every line is read in that encoding. One that is not valid
+/// in it whole, but only with its last character cut, is read without that character; in any other, each byte that
+/// is no part of a character is read as U+FFFD, as is a zero byte, which is no character of a text, so that it cuts
+/// neither its value nor the rest of the file.
 SIniText ReadIniText(std::string_view bytes);

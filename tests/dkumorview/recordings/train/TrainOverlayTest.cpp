@@ -82,6 +82,9 @@ TEST_F(TrainOverlay, ShortAndGarbledRecordsGiveTheFallbacks) {
     TemporaryFolder inGbk;
     inGbk.Write("Data/driver.ini", "[config]\n9000002=" + ToGbk("谢伟").value() + "\n");
     EXPECT_THAT(CTrainRecordReader(inGbk.Path() + "/").Read("drivercode=9000002").values, testing::Contains("谢伟"));
+    // So can one hanzi after lines of ASCII, which is no cut character.
+    inGbk.Write("Data/driver.ini", "[config]\r\nIP=10.0.0.5\r\nPort=6605\r\n9000002=\xE9\xAA\r\n");
+    EXPECT_THAT(CTrainRecordReader(inGbk.Path() + "/").Read("drivercode=9000002").values, testing::Contains("楠"));
 }
 
 TEST_F(TrainOverlay, StoppingEmptiesTheRowsButTheLastValuesAndSignalComeBack) {
