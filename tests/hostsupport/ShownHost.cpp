@@ -22,9 +22,10 @@ std::unique_ptr<CHost> StartHost(EHostData data) {
 ShownHost::ShownHost(EHostData data) : ShownHost(StartHost(data)) {}
 
 ShownHost::ShownHost(std::unique_ptr<CHost> host) : Ui(&host->CreateWindow()), m_host(std::move(host)) {
-    // The screen of a test is small, but a window may be larger.
-    Root()->resize(kMainWindowSize);
     Root()->show();
+    ProcessEvents();
+    // The screen of a test is small, but a window may be larger once it has been fitted on it.
+    Root()->resize(kMainWindowSize);
     ProcessEvents();
 }
 

@@ -4,6 +4,8 @@
 //     window <tab> name <tab> text <tab> x <tab> y <tab> states
 //
 // The position is a point on the screen to click. The states are some of "active", "enabled", "focused" and "pointed".
+// Each window also has the lines "Frame" and "Available", whose text is "x y width height" of the window with its frame
+// and of the available area of its screen.
 
 #include <cstdio>
 
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QGenericPlugin>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeView>
@@ -32,6 +35,11 @@ QString Describe(const QWidget& widget, const QString& name, QString text, const
         fields.last() += holds ? QString(state) + ' ' : "";
     }
     return fields.join('\t') + '\n';
+}
+
+QString DescribeArea(const QWidget& window, const char* name, const QRect& area) {
+    const QString text = QString("%1 %2 %3 %4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+    return Describe(window, name, text, window.rect());
 }
 
 /// The rows in sight of a list or tree.
@@ -64,6 +72,8 @@ QString Describe(const QWidget& widget) {
     QString lines;
     if (widget.isWindow()) {
         lines += Describe(widget, "Window", widget.windowTitle(), widget.rect());
+        lines += DescribeArea(widget, "Frame", widget.frameGeometry());
+        lines += DescribeArea(widget, "Available", widget.screen()->availableGeometry());
     } else if (!widget.objectName().isEmpty()) {
         lines += Describe(widget, widget.objectName(), widget.property("text").toString(), widget.rect());
     }

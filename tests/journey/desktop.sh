@@ -31,7 +31,10 @@ wait_until() {
 
 quietly() { "$@" >/dev/null 2>&1; }
 
+# start_desktop [WIDTHxHEIGHT]: a screen of its own under a window manager, 1440x900 unless given, for the clients
+# started from now on.
 start_desktop() {
+    local size=${1:-1440x900}
     unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_IM_MODULE XMODIFIERS
     export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
     export XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
@@ -40,12 +43,12 @@ start_desktop() {
     export LSAN_OPTIONS=suppressions=$work/leaks:print_suppressions=0
     # Without -noreset the server starts afresh whenever a passing client such as wmctrl was its only one.
     # Without -r a key that a busy machine is slow to release would repeat.
-    Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp -noreset -r 3>"$work/display" >/dev/null 2>&1 &
-    wait_until test -s "$work/display"
-    DISPLAY=:$(<"$work/display")
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset -r 3>"$work/display-$size" >/dev/null 2>&1 &
+    wait_until test -s "$work/display-$size"
+    DISPLAY=:$(<"$work/display-$size")
     export DISPLAY
-    openbox --startup "touch $work/managed" >/dev/null 2>&1 &
-    wait_until test -e "$work/managed"
+    openbox --startup "touch $work/managed-$size" >/dev/null 2>&1 &
+    wait_until test -e "$work/managed-$size"
 }
 
 # start_client PROGRAM [ARGUMENT...]: leaves its process id in `client`.
@@ -71,6 +74,25 @@ locate() {
         (ENVIRON["WINDOW"] == "" || $1 == ENVIRON["WINDOW"]) && $2 == ENVIRON["NAME"] && $3 ~ ENVIRON["TEXT"] &&
             $6 ~ ENVIRON["STATE"] { print $4, $5; found = 1; exit }
         END { exit !found }' "$screen"
+}
+
+# area WINDOW NAME: prints "x y width height" of the window's Frame or the Available area of its screen, or fails.
+area() {
+    WINDOW=$1 NAME=$2 awk -F '\t' '$1 == ENVIRON["WINDOW"] && $2 == ENVIRON["NAME"] { print $3; found = 1; exit }
+        END { exit !found }' "$screen"
+}
+
+# fits_on_screen WINDOW [NAME]: whether the window with its frame, and the point to click its widget, lie inside the
+# available area of its screen.
+fits_on_screen() {
+    local x y width height left top right bottom point
+    read -r left top right bottom < <(area "$1" Available) || return 1
+    right=$((left + right)) bottom=$((top + bottom))
+    read -r x y width height < <(area "$1" Frame) || return 1
+    ((x >= left && y >= top && x + width <= right && y + height <= bottom)) || return 1
+    [ -z "${2:-}" ] && return 0
+    read -r x y < <(locate "$1" "$2") || return 1
+    ((x >= left && y >= top && x < right && y < bottom))
 }
 
 is_shown() { quietly locate "$@"; }

@@ -168,6 +168,17 @@ is_absent MainWindow Tree "^Bus 777" || fail "the removed recorder came back"
 request_close
 expect_exit 0
 
+echo "On a small screen the main window fits with its frame, and its status bar shows"
+large=$DISPLAY
+start_desktop 1366x768
+start_client "$program" --sample
+log_in ""
+see_in_front MainWindow
+wait_until fits_on_screen MainWindow LoggedIn
+request_close
+expect_exit 0
+DISPLAY=$large
+
 echo "Give admin a password, add an operator who may log in and quit but not play back, and switch to miles"
 start_client "$program" --sample
 log_in ""

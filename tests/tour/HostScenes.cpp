@@ -225,6 +225,9 @@ TEST_F(Tour, ACommandThatWaitsForASelection) {
 
 TEST_F(Tour, ASaveThatFailed) {
     ShownHost host;
+    // As the main window is placed on a screen of 1366 x 768 under a window manager that adds this frame.
+    const QMargins frame(1, 20, 1, 5);
+    host.Root()->setGeometry(CMainWindow::FitOnScreen({{0, 0}, kMainWindowSize}, frame, {0, 0, 1366, 768}));
     system.diskFull = true;
     host.Host().Window().SelectNode({kNodeVehicle, kSampleBus});
     CString message;
@@ -241,5 +244,6 @@ TEST_F(Tour, ASaveThatFailed) {
             message = box.Text("Text");
             box.Click("Ok");
         }});
+    ASSERT_TRUE(host.IsVisible("Unsaved"));
     CaptureExtra(host, "Unsaved");
 }

@@ -1,5 +1,7 @@
 #include "kumain/frame/MainWindow.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -13,6 +15,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QWindow>
 
 #include "DKuPublicView/ThemeApiEx.h"
 #include "dkupublicdata/settings/DataEnvironment.h"
@@ -75,6 +78,8 @@ CMainWindow::CMainWindow(CHost& host)
     setCentralWidget(m_content);
 
     m_storeState->setObjectName("Unsaved");
+    // Apart from the user's name, which follows it.
+    m_storeState->setContentsMargins(0, 0, kPageMargin, 0);
     statusBar()->addPermanentWidget(m_storeState);
     statusBar()->addPermanentWidget(MakeUserLabel());
     m_storeState->hide();
@@ -176,6 +181,30 @@ void CMainWindow::ShowStore(const StoreChanges& changes) {
 
 void CMainWindow::ShowSaved(bool isSaved) {
     m_storeState->setVisible(!isSaved);
+}
+
+QRect CMainWindow::FitOnScreen(const QRect& window, const QMargins& frame, const QRect& available) {
+    const QSize size = window.size().boundedTo(available.size().shrunkBy(frame)).expandedTo({0, 0});
+    const QRect framed = QRect(window.topLeft(), size).marginsAdded(frame);
+    // A window that cannot be made small enough keeps its top left corner on the screen.
+    const int left = std::max(available.left(), std::min(framed.left(), available.right() + 1 - framed.width()));
+    const int top = std::max(available.top(), std::min(framed.top(), available.bottom() + 1 - framed.height()));
+    return {QPoint(left + frame.left(), top + frame.top()), size};
+}
+
+void CMainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // The frame is known once the window manager has put the window in it, which moves the window.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (m_isFramed || frame.isNull() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        m_isFramed = m_isFramed || !frame.isNull();
+        return;
+    }
+    m_isFramed = true;
+    const QRect fitted = FitOnScreen(geometry(), frame, screen()->availableGeometry());
+    if (fitted != geometry()) {
+        setGeometry(fitted);
+    }
 }
 
 void CMainWindow::closeEvent(QCloseEvent* event) {

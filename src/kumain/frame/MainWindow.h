@@ -75,7 +75,13 @@ public:
     /// For the host: whether the last change has been saved.
     void ShowSaved(bool isSaved);
 
+    /// Where a window whose client area has the geometry `window` goes so that, with its frame, it fits the available
+    /// area of its screen: as large as before where there is room, and moved as little as it can be.
+    static QRect FitOnScreen(const QRect& window, const QMargins& frame, const QRect& available);
+
 private:
+    /// Once the window manager has framed the window, brings the frame onto the screen.
+    void moveEvent(QMoveEvent* event) override;
     /// A user without the right to quit cannot close the window, nor anybody while it is covered, unless the desktop
     /// session ends. Closing saves, and asks before it discards what cannot be saved.
     void closeEvent(QCloseEvent* event) override;
@@ -107,4 +113,6 @@ private:
     QEventLoop* m_runLoop = nullptr;
     /// Only while `EndSession` closes the window.
     bool m_isSessionEnding = false;
+    /// The window manager has framed the window, and the frame has been fitted on the screen.
+    bool m_isFramed = false;
 };
