@@ -78,11 +78,11 @@ private:
     ISystem* m_previous;
 };
 
-/// Every recorder gets a new port in one save, in which the fault strikes; then a small edit is saved.
-Session RenumberThenEdit(EFault fault, SPagePlace page) {
-    return [fault, page](const SaveReport& saved) {
+/// A change that saves once, in which the fault strikes; then a small edit is saved.
+Session ChangeThenEdit(EFault fault, SPagePlace page, const Session& change) {
+    return [fault, page, change](const SaveReport& saved) {
         const CFaultySystem system(fault, page);
-        RenumberEveryRecorder(saved);
+        change(saved);
         Store().Vehicles().GetData("Bus0")->nCarParam1 = 7;
         Store().DataChange(kDataVehicle, kCmdModify, "Bus0");
         Save(saved);
@@ -109,10 +109,6 @@ public:
         m_page.offset =
             (std::atoi(AskDatabase(path, "SELECT rootpage FROM sqlite_schema WHERE name = 'identity'").c_str()) - 1) *
             std::int64_t(m_page.size);
-        // The whole renumbering, and the edit after it.
-        const SSessionEnd whole = RunSession(data.Root(), RenumberThenEdit(EFault::kNone, m_page));
-        EXPECT_EQ(whole.saved.size(), 2u);
-        m_states.insert(m_states.end(), whole.saved.begin(), whole.saved.end());
     }
 
     /// The database as it was before the session, and nothing beside it.
@@ -140,8 +136,12 @@ public:
     }
 
     /// Kills the session before each of its writes, and for each, the next start before each of its own.
-    void KillAtEveryWrite(EFault fault) {
-        const Session session = RenumberThenEdit(fault, m_page);
+    void KillAtEveryWrite(EFault fault, const Session& change = RenumberEveryRecorder) {
+        // The whole change, and the edit after it.
+        const SSessionEnd whole = RunSession(data.Root(), ChangeThenEdit(EFault::kNone, m_page, change));
+        ASSERT_EQ(whole.saved.size(), 2u);
+        m_states.insert(m_states.end(), whole.saved.begin(), whole.saved.end());
+        const Session session = ChangeThenEdit(fault, m_page, change);
         const Session start = [](const SaveReport&) {};
         PutBackStart();
         const SSessionEnd faulty = RunSession(data.Root(), session);
@@ -179,7 +179,7 @@ public:
 
     FreshData data;
     SPagePlace m_page;
-    /// Before the session, after its renumbering and after its edit.
+    /// Before the session, after its change and after its edit.
     std::vector<std::string> m_states;
     std::string m_start;
 };
@@ -193,6 +193,9 @@ const SRollbackCase kCases[] = {
     // a kill in there left a mixture that the next start took for the whole transaction.
     {"TheJournalNotDeletedAndPlayedBackInTheSession",
      [](StoreRollback& test) { test.KillAtEveryWrite(EFault::kJournalNotDeleted); }},
+    // 1 again for a change that grows the file, which the playback cuts back first.
+    {"TheJournalOfAGrowingChangeNotDeleted",
+     [](StoreRollback& test) { test.KillAtEveryWrite(EFault::kJournalNotDeleted, AddMoreFleet); }},
     // 2: the same after a failed sync of the identity's page.
     {"TheSyncAfterTheIdentityFails", [](StoreRollback& test) { test.KillAtEveryWrite(EFault::kSecondSyncFails); }},
     // 3: the same after a write of the identity's page that failed part-way, its row written.
