@@ -80,12 +80,12 @@ void TidyFiles(const CString& folder, int depth) {
     }
 }
 
-void ReadEverything() {
+void ReadEverything(const StartProgress& progress = {}) {
     ForgetDamage();
     ForgetSecret();
     CheckSecret();
     CDataEnvironment::GetData()->CheckSettings();
-    CKuDataInfo::GetData()->ReadData();
+    CKuDataInfo::GetData()->ReadData(progress);
     Logout();
 }
 
@@ -99,7 +99,7 @@ SDataFolders SDataFolders::Under(const CString& root) {
     return {root + "/config", root + "/secret"};
 }
 
-EOpenResult OpenDataLibrary(const SDataFolders& folders) {
+EOpenResult OpenDataLibrary(const SDataFolders& folders, const StartProgress& progress) {
     CloseDataLibrary();
     if (!CFile::CreateFolder(folders.config, EFileAccess::kOwnerOnly) ||
         !CFile::CreateFolder(folders.secret, EFileAccess::kOwnerOnly)) {
@@ -115,7 +115,7 @@ EOpenResult OpenDataLibrary(const SDataFolders& folders) {
         TidyFiles(config, kFolderDepth);
         TidyFiles(secret, 0);
         CDataEnvironment::GetData()->SetFolders(config, secret);
-        ReadEverything();
+        ReadEverything(progress);
     }
     return result;
 }

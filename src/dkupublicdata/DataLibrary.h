@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classlib/CString.h"
+#include "dkupublicdata/StartProgress.h"
 
 // Opening and closing the library, on the user-interface thread while no worker runs. The singletons keep their
 // addresses throughout. While the library is closed they hold a new installation's data, and every write fails.
@@ -21,9 +22,10 @@ enum class EOpenResult {
     kUnusable,  ///< the folder cannot be created or locked
 };
 
-/// Closes what was open, creates the folders, locks them against other processes and reads everything.
+/// Closes what was open, creates the folders, locks them against other processes and reads everything. An import of
+/// the earlier version's store, or the making anew of an earlier version's, tells `progress` as it goes.
 /// Nobody is logged in afterwards.
-[[nodiscard]] EOpenResult OpenDataLibrary(const SDataFolders& folders);
+[[nodiscard]] EOpenResult OpenDataLibrary(const SDataFolders& folders, const StartProgress& progress = {});
 
 /// Writes nothing more: waits for the store's writes that are under way, then forgets all data, the login, the store's
 /// observers and what the host supplied, and unlocks.

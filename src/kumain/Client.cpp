@@ -13,6 +13,7 @@
 #include "dkupublicdata/users/Login.h"
 #include "kumain/frame/Host.h"
 #include "kumain/frame/MainWindow.h"
+#include "kumain/login/StoreOpening.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ int RunOnOpenData(EHostData data) {
 int RunClient(const SOptions& options) {
     SetProgramOptions(options.GetRestartOptions());
     const SDataFolders folders = options.GetFolders();
-    if (const EOpenResult result = OpenDataLibrary(folders); result != EOpenResult::kOpened) {
+    if (const EOpenResult result = OpenDataShowingProgress(folders); result != EOpenResult::kOpened) {
         const char* reason = result == EOpenResult::kInUse ? "Host_FolderInUse" : "Host_FolderUnusable";
         ShowThemeMessageBox(GetThemeText(reason) + "\n\n" + folders.config);
         return EXIT_FAILURE;

@@ -194,21 +194,6 @@ int AsOrdinaryUser(const CString& root, const std::function<int()>& use) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
 }
 
-void MakeEarlierVersion(const CString& path) {
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(path.GetString(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    std::string drops;
-    sqlite3_stmt* list = nullptr;
-    sqlite3_prepare_v2(database, "SELECT name FROM sqlite_schema WHERE type = 'trigger'", -1, &list, nullptr);
-    while (sqlite3_step(list) == SQLITE_ROW) {
-        drops += "DROP TRIGGER \"" + std::string(reinterpret_cast<const char*>(sqlite3_column_text(list, 0))) + "\";";
-    }
-    sqlite3_finalize(list);
-    drops += "DROP TABLE identity; PRAGMA user_version = 1; VACUUM";
-    EXPECT_EQ(sqlite3_exec(database, drops.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
-    sqlite3_close(database);
-}
-
 std::string StoreState() {
     std::ostringstream state;
     for (const SDataGroupInfo* group : Store().Groups()) {

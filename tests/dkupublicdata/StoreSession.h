@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/EarlierStore.h"
 #include "support/FreshData.h"
 
 // A session of the client in a process of its own, which dies just before one of its writes to the fleet's database,
@@ -55,9 +56,6 @@ std::string AskDatabase(const CString& path, const char* sql);
 /// Runs `use` in a process of its own as an ordinary user, when this one is the superuser, with the installation under
 /// `root` handed to that user. Its exit code is the verdict.
 int AsOrdinaryUser(const CString& root, const std::function<int()>& use);
-
-/// Turns the closed library's database into one of the earlier version, which kept no identity.
-void MakeEarlierVersion(const CString& path);
 
 /// The store's records with their fields, in their order, as one text.
 std::string StoreState();

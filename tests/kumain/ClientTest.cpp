@@ -1,7 +1,11 @@
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
 
 #include "classlib/File.h"
 #include "classlib/Paths.h"
@@ -12,6 +16,8 @@
 #include "hostsupport/ShownHost.h"
 #include "kumain/Client.h"
 #include "kumain/log/LogFile.h"
+#include "pavlune/qt/Convert.h"
+#include "support/EarlierStore.h"
 #include "uisupport/UiTest.h"
 
 using testing::HasSubstr;
@@ -49,6 +55,25 @@ std::string Emptied(const std::string&) {
 void Trigger(CMainWindow& window, const char* command) {
     window.findChild<QAction*>(command)->trigger();
 }
+
+/// Calls `seen` with each object that gets an event of the type, from its construction to its destruction.
+class CEventWatch final : public QObject {
+public:
+    CEventWatch(QEvent::Type type, std::function<void(QObject*)> seen) : m_type(type), m_seen(std::move(seen)) {
+        qApp->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == m_type) {
+            m_seen(watched);
+        }
+        return false;
+    }
+
+    QEvent::Type m_type;
+    std::function<void(QObject*)> m_seen;
+};
 
 }  // namespace
 
@@ -267,5 +292,60 @@ TEST_F(Client, TheEndOfTheDesktopSessionEndsItFromEveryWindowSavingAndLoggingAsA
             const std::vector<SLogEntry> logged = ReadLogEntries(Settings().GetPathUser({user}) + kLogFileName, 1);
             EXPECT_EQ(logged.empty() ? "" : logged.back().operation, kQuitRight) << state << ", " << user;
         }
+    }
+}
+
+TEST_F(Client, SaysWithAProgressBarWhatItDoesWhileItImportsOrRemakesAnEarlierVersionsStore) {
+    constexpr int kRecorders = 300;
+    const CString database = data.ConfigPath(CKuDataInfo::kFileName);
+    const auto prepareFleet = [&] {
+        CFile::Remove(database);
+        CFile::Remove(data.ConfigPath(CKuDataInfo::kImportedFileName));
+        data.Restart();
+        for (int number = 0; number < kRecorders; ++number) {
+            AddDevice(FormatText("D%03d", number), AddVehicle(FormatText("Bus %03d", number)));
+        }
+    };
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"Host_ImportingStore",
+         [&] {
+             prepareFleet();
+             const std::string file = WriteEarlierStoreFile(Store());
+             CloseDataLibrary();
+             CFile::Remove(database);
+             data.WriteConfig(CKuDataInfo::kImportedFileName, file);
+         }},
+        {"Host_RebuildingStore",
+         [&] {
+             prepareFleet();
+             ASSERT_TRUE(Store().WriteData());
+             CloseDataLibrary();
+             MakeEarlierVersion(database);
+         }},
+        // Then the store is of this version.
+        {"", [] {}},
+    };
+    for (const auto& [text, prepare] : starts) {
+        prepare();
+        // A window painted at more than one step of the work.
+        CString seenText;
+        std::set<int> percentsPainted;
+        const CEventWatch paints(QEvent::Paint, [&](QObject* watched) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            QWidget* window = widget ? widget->window() : nullptr;
+            if (window && window->objectName() == "CKuDlgOpenStore") {
+                seenText = FromQt(window->findChild<QLabel*>("Text")->text());
+                percentsPainted.insert(window->findChild<QProgressBar*>()->value());
+            }
+        });
+        EXPECT_EQ(Run({}, {cancelLogin}), 0) << text;
+        EXPECT_EQ(seenText, *text ? Text(text) : "");
+        EXPECT_EQ(std::ranges::count_if(percentsPainted, [](int percent) { return percent > 0; }) > 1, *text != 0)
+            << text;
+        data.Restart();
+        EXPECT_EQ(Store().Devices().GetCount(), kRecorders) << text;
+    }
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(window->objectName() == "CKuDlgOpenStore" && window->isVisible());
     }
 }

@@ -1,6 +1,8 @@
 #include "support/EarlierStore.h"
 
+#include <gtest/gtest.h>
 #include <json/value.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <type_traits>
@@ -87,4 +89,19 @@ std::string WriteEarlierStoreFile(CKuDataInfo& store) {
         folders["items"] = RecordsOf(store.FolderItems(table), isProtected);
     }
     return isProtected ? WriteVersioned(std::move(root), kEarlierVersion) : std::string();
+}
+
+void MakeEarlierVersion(const CString& path) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.GetString(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    std::string drops;
+    sqlite3_stmt* list = nullptr;
+    sqlite3_prepare_v2(database, "SELECT name FROM sqlite_schema WHERE type = 'trigger'", -1, &list, nullptr);
+    while (sqlite3_step(list) == SQLITE_ROW) {
+        drops += "DROP TRIGGER \"" + std::string(reinterpret_cast<const char*>(sqlite3_column_text(list, 0))) + "\";";
+    }
+    sqlite3_finalize(list);
+    drops += "DROP TABLE identity; PRAGMA user_version = 1; VACUUM";
+    EXPECT_EQ(sqlite3_exec(database, drops.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
 }

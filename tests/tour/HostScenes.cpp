@@ -4,7 +4,9 @@
 #include <QDialogButtonBox>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolTip>
 
 #include "classlib/System.h"
@@ -14,6 +16,8 @@
 #include "dkupublicdata/users/KeyProtection.h"
 #include "hostsupport/ShownHost.h"
 #include "kumain/Client.h"
+#include "kumain/login/StoreOpening.h"
+#include "support/EarlierStore.h"
 #include "support/HeldDatabase.h"
 #include "tour/Tour.h"
 
@@ -30,6 +34,36 @@ TEST_F(Tour, MainWindow) {
 TEST_F(Tour, EmptyMainWindow) {
     ShownHost host(EHostData::kReal);
     CaptureExtra(host, "EmptyMainWindow");
+}
+
+TEST_F(Tour, StoreOpeningWindow) {
+    ASSERT_TRUE(SeedSampleFleet());
+    // Enough that the import takes a moment.
+    for (int number = 0; number < 3000; ++number) {
+        AddDevice(FormatText("D%04d", number), AddVehicle(FormatText("Coach %04d", number)));
+    }
+    const int recorders = Store().Devices().GetCount();
+    const std::string file = WriteEarlierStoreFile(Store());
+    CloseDataLibrary();
+    CFile::Remove(data.ConfigPath(CKuDataInfo::kFileName));
+    data.WriteConfig(CKuDataInfo::kImportedFileName, file);
+    // Photographed as it is painted between two steps of the work, once part of it is done.
+    bool isCaptured = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            const auto* bar = window->findChild<QProgressBar*>();
+            if (window->objectName() == "CKuDlgOpenStore" && window->isVisible() && bar->value() > 20 && !isCaptured) {
+                Ui ui(window);
+                Capture(ui);
+                isCaptured = true;
+            }
+        }
+    });
+    look.start(5);
+    EXPECT_EQ(OpenDataShowingProgress(SDataFolders::Under(data.Root())), EOpenResult::kOpened);
+    EXPECT_TRUE(isCaptured);
+    EXPECT_EQ(Store().Devices().GetCount(), recorders);
 }
 
 TEST_F(Tour, FleetInUse) {

@@ -232,6 +232,11 @@ void CJsonObjectFile::ReadMembers() {
     if (Peek() > 0) {
         Fail(GetPosition(), "more follows the root object");
     }
+    m_length = GetPosition();
+}
+
+double CJsonObjectFile::GetShareRead() const {
+    return m_length > 0 ? static_cast<double>(GetPosition()) / static_cast<double>(m_length) : 1;
 }
 
 CJsonObjectFile::SMember* CJsonObjectFile::Find(const std::string& name) {

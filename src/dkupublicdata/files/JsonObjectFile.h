@@ -30,6 +30,8 @@ public:
     void ReadList(const std::string& name, const std::function<void(const Json::Value&)>& take);
     /// Reads the members that have not been read yet, for what is wrong with them.
     void ReadRest();
+    /// Where the reading stands in the file, from 0 to 1.
+    double GetShareRead() const;
 
 private:
     struct SMember {
@@ -59,4 +61,6 @@ private:
     std::size_t m_size = 0;
     std::int64_t m_bufferStart = 0;
     std::map<std::string, SMember> m_members;
+    /// Found with the members.
+    std::int64_t m_length = 0;
 };

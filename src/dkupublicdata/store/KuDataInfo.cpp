@@ -1,5 +1,6 @@
 #include "dkupublicdata/store/KuDataInfo.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "dkupublicdata/Vocabulary.h"
@@ -19,8 +20,39 @@ CString InConfigFolder(const char* name) {
     return CDataEnvironment::GetData()->GetPathConfigMain() + name;
 }
 
+/// Of a long start, the share of the work that reading takes before the database is written.
+constexpr int kImportReadingPercent = 80;
+constexpr int kRemakeReadingPercent = 40;
+
+/// Tells `progress` of the share done of the part of the work between those percentages; nothing without `progress`.
+ShareDone PartOf(const StartProgress& progress, EStartWork work, int from, int to) {
+    if (!progress) {
+        return {};
+    }
+    return [&progress, work, from, to, told = -1](double share) mutable {
+        const int percent = from + static_cast<int>(std::clamp(share, 0.0, 1.0) * (to - from));
+        if (percent != told) {
+            told = percent;
+            progress(work, percent);
+        }
+    };
+}
+
+int CountRecords(CKuDataInfo& store) {
+    int records = store.Groups().GetCount() + store.Vehicles().GetCount() + store.Devices().GetCount() +
+                  store.ChannelGroups().GetCount();
+    for (int table = 0; table < CKuDataInfo::kFolderTableCount; ++table) {
+        records += store.Folders(table).GetCount() + store.FolderItems(table).GetCount();
+    }
+    return records;
+}
+
 /// The database of every record, in place of an earlier version's when one is given; null when it cannot be made.
-std::unique_ptr<CDatabase> CreateDatabaseOf(CKuDataInfo& store, const CString& path, CDatabase* earlier) {
+/// `done` is told of the share of the rows written.
+std::unique_ptr<CDatabase> CreateDatabaseOf(CKuDataInfo& store, const CString& path, CDatabase* earlier,
+                                            const ShareDone& done) {
+    const double total = std::max(CountRecords(store), 1);
+    int written = 0;
     try {
         return CreateStoreDatabase(
             path,
@@ -32,6 +64,10 @@ std::unique_ptr<CDatabase> CreateDatabaseOf(CKuDataInfo& store, const CString& p
                         rows.push_back(&row);
                     }
                     write(rows);
+                    written += static_cast<int>(part.size());
+                    if (done) {
+                        done(written / total);
+                    }
                 });
             },
             earlier);
@@ -158,7 +194,7 @@ void CKuDataInfo::AddAutomaticGroup() {
     }
 }
 
-bool CKuDataInfo::ReadData() {
+bool CKuDataInfo::ReadData(const StartProgress& progress) {
     STables& tables = *m_tables;
     tables.writer.Close();
     tables.SetReading(true);
@@ -179,14 +215,18 @@ bool CKuDataInfo::ReadData() {
         if (!store.isChecked) {
             check.emplace(path);
         }
-        ReadRows(*store.database, *this);
+        ReadRows(*store.database, *this,
+                 store.isEarlier ? PartOf(progress, EStartWork::kRemaking, 0, kRemakeReadingPercent) : ShareDone());
         if (check) {
             check->Require();
         }
     });
     const CString importedPath = InConfigFolder(kImportedFileName);
-    const bool imports = result == EReadResult::kMissing &&
-                         OpenDataFile(importedPath, [&] { ReadStoreFile(importedPath, *this); }) == EReadResult::kRead;
+    const bool imports =
+        result == EReadResult::kMissing &&
+        OpenDataFile(importedPath, [&] {
+            ReadStoreFile(importedPath, *this, PartOf(progress, EStartWork::kImporting, 0, kImportReadingPercent));
+        }) == EReadResult::kRead;
     const bool recordsRead = !IsDamaged(path) && !IsDamaged(importedPath);
     if (!recordsRead) {
         ClearRecords();
@@ -203,7 +243,9 @@ bool CKuDataInfo::ReadData() {
     // Made here rather than by the writer, which would need every row at once; so is a store of an earlier version
     // made anew.
     if (imports || store.isEarlier) {
-        if (std::unique_ptr<CDatabase> made = CreateDatabaseOf(*this, path, store.database.get())) {
+        const ShareDone writing = imports ? PartOf(progress, EStartWork::kImporting, kImportReadingPercent, 100)
+                                          : PartOf(progress, EStartWork::kRemaking, kRemakeReadingPercent, 100);
+        if (std::unique_ptr<CDatabase> made = CreateDatabaseOf(*this, path, store.database.get(), writing)) {
             store.database = std::move(made);
             store.isEarlier = false;
             tables.changes.Clear();

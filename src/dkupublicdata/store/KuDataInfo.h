@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dkupublicdata/StartProgress.h"
 #include "dkupublicdata/records/MapLayers.h"
 #include "dkupublicdata/records/Subjects.h"
 #include "dkupublicdata/store/DataPatrol.h"
@@ -64,8 +65,8 @@ public:
     /// written is forgotten. Pointers to records and patrol schemes end here; those to tables and users stay valid.
     /// False when a file is damaged, which leaves its tables empty; see `GetDamagedFiles`. A store without a database
     /// imports `kImportedFileName` and writes its database before it returns, or fails that write, which the next one
-    /// tries again.
-    bool ReadData();
+    /// tries again; so is a database of an earlier version made anew. Both tell `progress` as they go.
+    bool ReadData(const StartProgress& progress = {});
     /// Writes the changes to groups, vehicles, devices, channel groups and recording folders since the last write in
     /// one transaction: all of them, or none. Waits for the writer thread, which may still have earlier writes to do.
     /// False when the write fails or the database was damaged; the database is then as before, and the next write

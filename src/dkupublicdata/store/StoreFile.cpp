@@ -49,8 +49,16 @@ namespace {
 /// Hands each element of a list to the function that it is given.
 using Elements = std::function<void(const std::function<void(const Json::Value&)>&)>;
 
-Elements ListIn(CJsonObjectFile& file, const char* name) {
-    return [&file, name](const auto& take) { file.ReadList(name, take); };
+/// Tells `done` after each element.
+Elements ListIn(CJsonObjectFile& file, const char* name, const ShareDone& done) {
+    return [&file, name, &done](const auto& take) {
+        file.ReadList(name, [&](const Json::Value& element) {
+            take(element);
+            if (done) {
+                done(file.GetShareRead());
+            }
+        });
+    };
 }
 
 Elements ListIn(const Json::Value& object, const char* name) {
@@ -102,16 +110,19 @@ void ReadTree(const Elements& list, CBaseDataInfo<Record>& table) {
 
 }  // namespace
 
-void ReadStoreFile(const CString& path, CKuDataInfo& store) {
+void ReadStoreFile(const CString& path, CKuDataInfo& store, const ShareDone& done) {
+    if (done) {
+        done(0);
+    }
     CJsonObjectFile file(path);
     std::int32_t version = 0;
     if (const std::optional<Json::Value> found = file.ReadMember("version")) {
         ::FromJson(*found, version);
     }
     Require(version == kVersion, "its version is unknown");
-    ReadTree(ListIn(file, "groups"), store.Groups());
-    ReadTable(ListIn(file, "vehicles"), store.Vehicles(), store.Groups());
-    ReadTable(ListIn(file, "devices"), store.Devices(), store.Vehicles());
+    ReadTree(ListIn(file, "groups", done), store.Groups());
+    ReadTable(ListIn(file, "vehicles", done), store.Vehicles(), store.Groups());
+    ReadTable(ListIn(file, "devices", done), store.Devices(), store.Vehicles());
     LimitChannelCounts(store.Devices());
     file.ReadList("channelGroups", [&](const Json::Value& object) {
         const SDataChannelGroup& group = ReadRecord(object, store.ChannelGroups());

@@ -135,13 +135,29 @@ private:
     SDataBaseInfo* m_last = nullptr;
 };
 
+/// Counts the rows of every table; 0 when the database cannot tell.
+std::int64_t CountRows(CDatabase& database) {
+    std::int64_t rows = 0;
+    for (int table = 0; table < kStoreTableCount; ++table) {
+        CStatement& count =
+            database.Prepare((std::string("SELECT count(*) FROM \"") + GetTableName(table) + "\"").c_str());
+        rows += count.Step() ? count.Integer(0) : 0;
+        count.Reset();
+    }
+    return rows;
+}
+
 template <class Record, class Parent>
-void ReadTable(CDatabase& database, int table, CBaseDataInfo<Record>& records, CBaseDataInfo<Parent>& parents) {
+void ReadTable(CDatabase& database, int table, CBaseDataInfo<Record>& records, CBaseDataInfo<Parent>& parents,
+               const std::function<void()>& onRow) {
     constexpr bool kIsTree = std::is_same_v<Record, Parent>;
     std::vector<CString> parentKeys;
     CParentFinder finder(parents);
     CStatement& rows = database.Prepare(GetStatements(table).select.c_str());
     while (rows.Step()) {
+        if (onRow) {
+            onRow();
+        }
         SRowReader::SState state{rows};
         Record record;
         VisitFields(record, SRowReader{&state});
@@ -203,9 +219,14 @@ void MakeAllRows(CKuDataInfo& store, std::size_t partSize, const std::function<v
     }
 }
 
-void ReadRows(CDatabase& database, CKuDataInfo& store) {
+void ReadRows(CDatabase& database, CKuDataInfo& store, const ShareDone& done) {
+    const double total = done ? static_cast<double>(std::max<std::int64_t>(CountRows(database), 1)) : 1;
+    std::int64_t read = 0;
+    const std::function<void()> onRow = [&] { done(static_cast<double>(read++) / total); };
     for (int table = 0; table < kStoreTableCount; ++table) {
-        WithTable(store, table, [&](auto& records, auto& parents) { ReadTable(database, table, records, parents); });
+        WithTable(store, table, [&](auto& records, auto& parents) {
+            ReadTable(database, table, records, parents, done ? onRow : nullptr);
+        });
     }
     LimitChannelCounts(store.Devices());
     UnprotectPasswords(store.Devices());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dkupublicdata/StartProgress.h"
 #include "dkupublicdata/store/KuDataInfo.h"
 
 // Inside the library: the store's records as rows of its database. A row names its parent by key; see
@@ -54,6 +55,7 @@ std::vector<SRowChange> MakeAllRows(CKuDataInfo& store);
 /// adding.
 void MakeAllRows(CKuDataInfo& store, std::size_t partSize, const std::function<void(std::vector<SRowChange>&)>& take);
 
-/// Fills the empty tables from the database. Throws `CDamagedData` for rows that do not make a sound store, leaving
-/// the tables partly filled, and `CDatabaseError` when the database cannot be read.
-void ReadRows(CDatabase& database, CKuDataInfo& store);
+/// Fills the empty tables from the database, telling `done` now and then how many of the rows have been read when it is
+/// given, which costs a count of them first. Throws `CDamagedData` for rows that do not make a sound store, leaving the
+/// tables partly filled, and `CDatabaseError` when the database cannot be read.
+void ReadRows(CDatabase& database, CKuDataInfo& store, const ShareDone& done = {});
