@@ -1,6 +1,7 @@
 // Prints how often the readers of undeclared texts read wrong the names, places, plates, routes and abbreviations
 // that fleets of many countries write, whole and cut at the end of a full field, in UTF-8 and, for Chinese, in GBK.
-// text-rates [--wrong]: with --wrong, also the first texts that each group reads wrong.
+// text-rates [--wrong]: with --wrong, also the first texts that each group reads wrong. `DecodeText` stands for the
+// readers of JSON alarms, binary alarms and GPX names, which decide through it or `GuessEncoding` alike.
 
 #include <fmt/format.h>
 
@@ -12,7 +13,9 @@
 
 #include "classlib/Encoding.h"
 #include "dkupublicdata/settings/IniDocument.h"
+#include "dkupublicdata/settings/PlainIniFile.h"
 #include "support/ByIconv.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -259,6 +262,7 @@ int main(int argc, char** argv) {
     fmt::print("\n");
     for (const SGroup& group : Groups()) {
         std::map<std::string, SCount> counts;
+        const TemporaryFolder folder;
         std::vector<std::string> texts;
         for (int index = 0; index < kTexts; ++index) {
             texts.push_back(Generate(group, random));
@@ -277,8 +281,12 @@ int main(int argc, char** argv) {
             counts["cut"].Add(cut == field.expected, field.expected, cut, field.bytes);
 
             const std::string head = "[config]\r\nIP=10.0.0.5\r\nPort=6605\r\nName=";
+            // Both INI readers: a value is read wrong when either reads it so.
             const std::optional<CString> value = CIniDocument(head + bytes + "\r\n").Get("config", "Name");
-            counts["INI value"].Add(value && value->Str() == text, text, value.value_or("").Str(), bytes);
+            const CString plain =
+                CPlainIniFile(folder.Write("names.ini", head + bytes + "\r\n")).GetData("config", "Name", "");
+            const bool bothRight = value && value->Str() == text && plain.Str() == text;
+            counts["INI value"].Add(bothRight, text, value.value_or("").Str() + " / " + plain.Str(), bytes);
             // A value is read without the blanks at its ends.
             const std::string trimmed = field.expected.substr(0, field.expected.find_last_not_of(' ') + 1);
             const std::optional<CString> cutValue = CIniDocument(head + field.bytes + "\r\n").Get("config", "Name");
