@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <random>
-#include <set>
 
 #include <QAction>
 #include <QApplication>
@@ -329,17 +328,20 @@ TEST_F(Client, SaysWithAProgressBarWhatItDoesWhileItImportsOrRemakesAnEarlierVer
         prepare();
         // A window painted at more than one step of the work.
         CString seenText;
-        std::set<int> percentsPainted;
+        std::vector<int> percentsPainted;
         const CEventWatch paints(QEvent::Paint, [&](QObject* watched) {
             auto* widget = qobject_cast<QWidget*>(watched);
             QWidget* window = widget ? widget->window() : nullptr;
             if (window && window->objectName() == "CKuDlgOpenStore") {
                 seenText = FromQt(window->findChild<QLabel*>("Text")->text());
-                percentsPainted.insert(window->findChild<QProgressBar*>()->value());
+                percentsPainted.push_back(window->findChild<QProgressBar*>()->value());
             }
         });
         EXPECT_EQ(Run({}, {cancelLogin}), 0) << text;
         EXPECT_EQ(seenText, *text ? Text(text) : "");
+        // Never back, whatever the order of the file's lists.
+        EXPECT_TRUE(std::ranges::is_sorted(percentsPainted)) << text;
+        percentsPainted.erase(std::ranges::unique(percentsPainted).begin(), percentsPainted.end());
         EXPECT_EQ(std::ranges::count_if(percentsPainted, [](int percent) { return percent > 0; }) > 1, *text != 0)
             << text;
         data.Restart();

@@ -78,6 +78,7 @@ void CJsonObjectFile::ReadList(const std::string& name, const std::function<void
         const std::int64_t start = GetPosition();
         std::string text;
         PassValue(&text);
+        m_passed += GetPosition() - start;
         take(ParseAt(start, text, kElementDepth));
         SkipSpaces();
         if (Peek() == ']') {
@@ -236,7 +237,7 @@ void CJsonObjectFile::ReadMembers() {
 }
 
 double CJsonObjectFile::GetShareRead() const {
-    return m_length > 0 ? static_cast<double>(GetPosition()) / static_cast<double>(m_length) : 1;
+    return m_length > 0 ? static_cast<double>(m_passed) / static_cast<double>(m_length) : 1;
 }
 
 CJsonObjectFile::SMember* CJsonObjectFile::Find(const std::string& name) {

@@ -30,7 +30,8 @@ public:
     void ReadList(const std::string& name, const std::function<void(const Json::Value&)>& take);
     /// Reads the members that have not been read yet, for what is wrong with them.
     void ReadRest();
-    /// Where the reading stands in the file, from 0 to 1.
+    /// The share of the file that the elements of lists read so far take, from 0 to 1, in whatever order the lists are
+    /// read.
     double GetShareRead() const;
 
 private:
@@ -63,4 +64,5 @@ private:
     std::map<std::string, SMember> m_members;
     /// Found with the members.
     std::int64_t m_length = 0;
+    std::int64_t m_passed = 0;
 };

@@ -24,6 +24,7 @@ struct STableStatements {
     /// keys as it is.
     std::string update;
     std::string remove;  ///< binds the key alone
+    std::string count;   ///< of the rows
 };
 
 const STableStatements& GetStatements(int table);

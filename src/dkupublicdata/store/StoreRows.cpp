@@ -139,8 +139,7 @@ private:
 std::int64_t CountRows(CDatabase& database) {
     std::int64_t rows = 0;
     for (int table = 0; table < kStoreTableCount; ++table) {
-        CStatement& count =
-            database.Prepare((std::string("SELECT count(*) FROM \"") + GetTableName(table) + "\"").c_str());
+        CStatement& count = database.Prepare(GetStatements(table).count.c_str());
         rows += count.Step() ? count.Integer(0) : 0;
         count.Reset();
     }

@@ -91,6 +91,7 @@ STableStatements MakeStatements(int table) {
         "INSERT INTO " + name + " (" + names + ") VALUES (" + places + ")",
         "UPDATE " + name + " SET " + assignments + " WHERE \"key\" = ?",
         "DELETE FROM " + name + " WHERE \"key\" = ?",
+        "SELECT count(*) FROM " + name,
     };
 }
 
