@@ -47,7 +47,8 @@ TEST_F(Tour, StoreOpeningWindow) {
     CloseDataLibrary();
     CFile::Remove(data.ConfigPath(CKuDataInfo::kFileName));
     data.WriteConfig(CKuDataInfo::kImportedFileName, file);
-    // Photographed as it is painted between two steps of the work, once part of it is done.
+    // Photographed as it is painted between two steps of the work, once part of it is done; then the database, which
+    // is of this version, is made one of an earlier version.
     bool isCaptured = false;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
@@ -55,15 +56,22 @@ TEST_F(Tour, StoreOpeningWindow) {
             const auto* bar = window->findChild<QProgressBar*>();
             if (window->objectName() == "CKuDlgOpenStore" && window->isVisible() && bar->value() > 20 && !isCaptured) {
                 Ui ui(window);
-                Capture(ui);
+                CFile::Exists(data.ConfigPath(CKuDataInfo::kImportedFileName)) ? Capture(ui)
+                                                                               : CaptureExtra(ui, "StoreRebuilding");
                 isCaptured = true;
             }
         }
     });
     look.start(5);
-    EXPECT_EQ(OpenDataShowingProgress(SDataFolders::Under(data.Root())), EOpenResult::kOpened);
-    EXPECT_TRUE(isCaptured);
-    EXPECT_EQ(Store().Devices().GetCount(), recorders);
+    for (const bool isImport : {true, false}) {
+        isCaptured = false;
+        EXPECT_EQ(OpenDataShowingProgress(SDataFolders::Under(data.Root())), EOpenResult::kOpened);
+        EXPECT_TRUE(isCaptured) << isImport;
+        EXPECT_EQ(Store().Devices().GetCount(), recorders);
+        CloseDataLibrary();
+        CFile::Remove(data.ConfigPath(CKuDataInfo::kImportedFileName));
+        MakeEarlierVersion(data.ConfigPath(CKuDataInfo::kFileName));
+    }
 }
 
 TEST_F(Tour, FleetInUse) {
