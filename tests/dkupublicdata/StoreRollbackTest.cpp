@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "StoreSession.h"
@@ -208,7 +209,10 @@ const SRollbackCase kCases[] = {
          sqlite3_vfs* files = sqlite3_vfs_find(GetDatabaseFiles());
          std::vector<char> memory(files->szOsFile);
          auto* file = reinterpret_cast<sqlite3_file*>(memory.data());
-         ASSERT_EQ(files->xOpen(files, path.GetString(), file, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READWRITE, nullptr),
+         // A name as SQLite hands it to a file layer, with the (empty) parameters after it.
+         const std::unique_ptr<const char, decltype(&sqlite3_free_filename)> name(
+             sqlite3_create_filename(path.GetString(), "", "", 0, nullptr), &sqlite3_free_filename);
+         ASSERT_EQ(files->xOpen(files, name.get(), file, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READWRITE, nullptr),
                    SQLITE_OK);
          SHeldPage page{test.m_page.offset, test.m_page.size};
          ASSERT_EQ(file->pMethods->xFileControl(file, kHoldPageControl, &page), SQLITE_OK);
