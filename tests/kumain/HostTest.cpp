@@ -136,12 +136,20 @@ TEST_F(MainWindow, AUserWithoutTheRightToQuitStaysUntilTheDesktopSessionEnds) {
 
     host.Root()->show();
     ASSERT_TRUE(guard->SetPermission(kQuitRight, 0, ""));
-    AddDevice("D1", AddVehicle("Tram 1"));
-    Store().DataChange(kDataDevice, kCmdAdd, "D1");
     {
-        // A session end that the user calls off, rather than lose what cannot be saved, leaves the dialog open.
+        // A session end that the user calls off, rather than lose what cannot be saved, leaves the dialog open. The
+        // disk is full before the change, whose save the host begins at once and tells of its failure soon after.
         FakeSystem system;
         system.diskFull = true;
+        AddDevice("D1", AddVehicle("Tram 1"));
+        CString failure;
+        RunWindows(
+            [&] {
+                Store().DataChange(kDataDevice, kCmdAdd, "D1");
+                WaitUntil([&] { return !failure.IsEmpty(); });
+            },
+            {ReadMessage(failure)});
+        EXPECT_THAT(failure.Str(), HasSubstr(Text("Sys_OperationFaild").Str()));
         host.Choose("Host_AddRecorder", [](Ui& dialog) {
             RunWindow(EndDesktopSession, Answering(QDialogButtonBox::Cancel));
             EXPECT_TRUE(dialog.IsOpen());
