@@ -88,7 +88,7 @@ void LinkJournal(SFile& self, std::string_view name) {
     if (const auto found = Writers().find(name); found != Writers().end()) {
         self.database = found->second;
         self.database->journal = &self;
-        self.database->order.NoteJournalWritten();
+        self.database->order.NoteJournalOpened();
     }
 }
 

@@ -36,11 +36,21 @@ void CopyInto(char* bytes, int amount, std::int64_t offset, std::string_view spa
 
 }  // namespace
 
-void CPageOrder::NoteJournalWritten() {
+void CPageOrder::NoteJournalOpened() {
     // What a playback that failed left waiting never reached the file; SQLite plays the journal back from its start.
+    m_isOrdered = true;
     m_isReadingJournal = false;
     m_isPlayingBack = false;
     m_waiting.clear();
+}
+
+void CPageOrder::NoteJournalWritten() {
+    if (m_isPlayingBack && m_failure == SQLITE_OK) {
+        // What SQLite believes it wrote may wait here, or may have been dropped.
+        Fail(SQLITE_IOERR_WRITE);
+    }
+    m_isOrdered = false;
+    m_isReadingJournal = false;
 }
 
 int CPageOrder::Write(int descriptor, std::string_view bytes, std::int64_t offset) {
@@ -94,6 +104,7 @@ int CPageOrder::Sync(int descriptor) {
     }
     if (!m_held.empty()) {
         // Every other page is on the disk before this one is written.
+        m_isOrdered = true;
         return PutPage(descriptor, std::exchange(m_held, {}));
     }
     return SQLITE_OK;

@@ -16,18 +16,25 @@
 //   the page as the journal puts it back first, and syncs it, before any other page is put back or the file is cut.
 //   Until then those wait in memory; a commit's page that waits is dropped. So a file that shows the page as the
 //   journal holds it may be part-way through the playback, and the journal decides.
-// SQLite's writes of the journal tell a transaction that goes forward, its reads a playback. When the ordered page or
-// its sync fails, the page is put back as it was where it can be, and the file refuses every later write, cut and sync
-// with that failure: what the disk holds is left for the journal to decide at the next start. Reads see what waits in
-// memory; a close drops it. Used by the connection's thread alone; results are SQLite's codes.
+// SQLite's writes of the journal tell a transaction that goes forward. It reads the journal to play it back whole, and
+// also to roll back to a savepoint or a statement that failed, and then goes on with the transaction. Only a playback
+// while the file may show the page as a commit wrote it needs the order: from the commit's sync of the page, or from
+// the journal's open (the file may show it from before), until the journal is next written. Before that the page waits
+// for the commit's sync, so what SQLite writes as it reads the journal goes straight through, a write of the page
+// taking the place of the one that waits. A journal written during an ordered playback means SQLite went on with a
+// transaction that was taken for undone: the file fails for good. When the ordered page or its sync fails, the page is
+// put back as it was where it can be, and the file refuses every later write, cut and sync with that failure: what the
+// disk holds is left for the journal to decide at the next start. Reads see what waits in memory; a close drops it.
+// Used by the connection's thread alone; results are SQLite's codes.
 class CPageOrder {
 public:
     void SetPage(const SHeldPage& page) { m_page = page; }
-    /// The journal was opened or written: SQLite writes the file forward, and a playback that it began and did not
-    /// finish is over.
+    /// The journal was opened: a playback that SQLite began and did not finish is over, and one may begin.
+    void NoteJournalOpened();
+    /// The journal was written: SQLite writes the file forward.
     void NoteJournalWritten();
-    /// The journal was read: what SQLite writes into the file now is played back.
-    void NoteJournalRead() { m_isReadingJournal = true; }
+    /// The journal was read: what SQLite writes into the file now is played back, in order where that is needed.
+    void NoteJournalRead() { m_isReadingJournal = m_isReadingJournal || m_isOrdered; }
 
     int Write(int descriptor, std::string_view bytes, std::int64_t offset);
     int Truncate(int descriptor, std::int64_t size);
@@ -59,6 +66,8 @@ private:
     SHeldPage m_page;
     /// A commit's write of the ordered page, until the sync.
     std::string m_held;
+    /// Whether the file may show the page as a commit wrote it, so that a playback must put it back first.
+    bool m_isOrdered = false;
     bool m_isReadingJournal = false;
     bool m_isPlayingBack = false;
     bool m_isPageBack = false;
