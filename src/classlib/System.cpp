@@ -108,6 +108,10 @@ bool ISystem::ReplaceFile(const CString& path, std::string_view contents, EFileA
     return true;
 }
 
+bool ISystem::StatFile(const CString& path, struct stat& status) {
+    return lstat(path.GetString(), &status) == 0;
+}
+
 int ISystem::OpenFile(const CString& path, int flags, int mode) {
     return open(path.GetString(), flags, mode);
 }

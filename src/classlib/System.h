@@ -8,6 +8,8 @@
 #include "classlib/CString.h"
 #include "classlib/OleDateTime.h"
 
+struct stat;
+
 enum class EFileAccess {
     kUsual,      ///< a replaced file keeps its mode, a new one follows the umask
     kOwnerOnly,  ///< mode 0600
@@ -38,6 +40,9 @@ public:
     /// are followed only where the kernel's `fs.protected_symlinks` would follow them (see `FollowLinks`); a save that
     /// another user's link would lead astray writes nothing, warns with the file's name and fails.
     virtual bool ReplaceFile(const CString& path, std::string_view contents, EFileAccess access);
+    /// Tells of a file as `lstat` does, a link not followed, as a database asks whether its journal is there: false
+    /// when that fails, `errno` then telling why.
+    virtual bool StatFile(const CString& path, struct stat& status);
     /// Opens a file as `open` does, as a database opens its files: a descriptor, or -1 with `errno` telling why.
     virtual int OpenFile(const CString& path, int flags, int mode);
     /// Reads up to `size` bytes at that offset of an open file, as `pread` does: how many, 0 at the end, or -1 with

@@ -190,10 +190,10 @@ bool IsJournal(int file) {
 }
 
 /// The real system, but for a journal that cannot be read: it cannot be opened, its first sector gives an I/O error,
-/// or memory runs out once it is open.
+/// memory runs out once it is open, or asking whether it is there fails with an error other than "not there".
 class CUnreadableJournal : public ISystem {
 public:
-    enum class EFault { kTooManyFiles, kNoPermission, kFirstSector, kNoMemory };
+    enum class EFault { kTooManyFiles, kNoPermission, kFirstSector, kNoMemory, kStatIO, kStatNoMemory, kStatRefused };
 
     explicit CUnreadableJournal(EFault fault) : m_fault(fault), m_previous(SetSystem(this)) {}
     ~CUnreadableJournal() override {
@@ -212,6 +212,17 @@ public:
             }
         }
         return ISystem::OpenFile(path, flags, mode);
+    }
+    bool StatFile(const CString& path, struct stat& status) override {
+        static constexpr std::pair<EFault, int> kErrors[] = {
+            {EFault::kStatIO, EIO}, {EFault::kStatNoMemory, ENOMEM}, {EFault::kStatRefused, EACCES}};
+        for (const auto& [fault, error] : kErrors) {
+            if (m_fault == fault && path.Str().ends_with("-journal")) {
+                errno = error;
+                return false;
+            }
+        }
+        return ISystem::StatFile(path, status);
     }
     std::int64_t ReadFileAt(int file, char* bytes, std::size_t size, std::int64_t offset) override {
         if (m_fault == EFault::kFirstSector && offset < 4096 && IsJournal(file)) {
@@ -610,14 +621,14 @@ const SCase kCases[] = {
          EXPECT_EQ(spill.Integer(0), 0);
      }},
     // 14: a journal that could not be read, or memory that ran out while SQLite played it back, was taken for one that
-    // puts nothing back and deleted, and the fleet was read half written.
+    // puts nothing back and deleted, and the fleet was read half written; so was one whose stat failed.
     {"AJournalThatCannotBeReadWhileItIsPlayedBack",
      [](StoreJournal& test) {
          const std::string saved = test.SaveFleet(0, 300);
          StoreJournal::KillInsideCommit(test.data.Root(), RenumberEveryVehicle);
          using EFault = CUnreadableJournal::EFault;
-         for (const EFault fault :
-              {EFault::kTooManyFiles, EFault::kNoPermission, EFault::kFirstSector, EFault::kNoMemory}) {
+         for (const EFault fault : {EFault::kTooManyFiles, EFault::kNoPermission, EFault::kFirstSector,
+                                    EFault::kNoMemory, EFault::kStatIO, EFault::kStatNoMemory, EFault::kStatRefused}) {
              SCOPED_TRACE(static_cast<int>(fault));
              const CUnreadableJournal unreadable(fault);
              test.ExpectLeftAlone(kStore, EFileProblem::kUnknownJournal);

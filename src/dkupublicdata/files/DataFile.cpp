@@ -10,6 +10,7 @@
 #include "classlib/Diagnostics.h"
 #include "classlib/File.h"
 #include "classlib/Paths.h"
+#include "classlib/System.h"
 #include "dkupublicdata/files/Database.h"
 
 namespace {
@@ -110,7 +111,8 @@ bool WriteDataFile(const CString& path, std::string_view contents) {
 
 bool IsMissing(const CString& path) {
     struct stat status {};
-    return lstat(ResolvePath(path).GetString(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+    // Any other error, as of I/O or memory, does not tell that the file is not there.
+    return !System().StatFile(ResolvePath(path), status) && (errno == ENOENT || errno == ENOTDIR);
 }
 
 bool IsDamaged(const CString& path) {

@@ -275,8 +275,13 @@ int Access(sqlite3_vfs*, const char* name, int flags, int* result) {
         return UsualFiles()->xAccess(UsualFiles(), name, flags, result);
     }
     if (flags == SQLITE_ACCESS_EXISTS) {
-        // An empty file is one that a crash left before it had a header.
-        *result = lstat(name, &status) == 0 && (!S_ISREG(status.st_mode) || status.st_size > 0);
+        // An empty file is one that a crash left before it had a header. An error other than "not there" does not tell
+        // that the journal is gone.
+        if (!System().StatFile(name, status)) {
+            *result = 0;
+            return errno == ENOENT || errno == ENOTDIR ? SQLITE_OK : SQLITE_IOERR_ACCESS;
+        }
+        *result = !S_ISREG(status.st_mode) || status.st_size > 0;
     } else {
         *result = access(name, R_OK | (flags == SQLITE_ACCESS_READWRITE ? W_OK : 0)) == 0;
     }

@@ -312,9 +312,13 @@ int Access(sqlite3_vfs*, const char* name, int flags, int* result) {
     const std::shared_ptr<SCopy> copy = FindCopy(name);
     if (copy && flags == SQLITE_ACCESS_EXISTS) {
         struct stat status {};
-        *result = copy->journal            ? copy->journal->Size() > 0
-                  : copy->isJournalDeleted ? 0
-                                           : lstat(name, &status) == 0 && status.st_size > 0;
+        const bool isKnown = copy->journal || copy->isJournalDeleted || System().StatFile(name, status);
+        if (!isKnown && errno != ENOENT && errno != ENOTDIR) {
+            // Whether the journal is there cannot be told, nor what it would put back.
+            *result = 0;
+            return Failed(*copy, SQLITE_IOERR_ACCESS);
+        }
+        *result = copy->journal ? copy->journal->Size() > 0 : copy->isJournalDeleted ? 0 : status.st_size > 0;
         copy->writes.isJournalSeen = copy->writes.isJournalSeen || *result == 0;
     } else if (copy) {
         *result = 1;

@@ -81,7 +81,7 @@ bool Remove(const CString& path) {
 /// What stands at the path, when it is not the plain file that the client keeps there.
 const char* NameOtherKind(const CString& path) {
     struct stat status {};
-    if (lstat(path.GetString(), &status) != 0 || S_ISREG(status.st_mode)) {
+    if (!System().StatFile(path, status) || S_ISREG(status.st_mode)) {
         return nullptr;
     }
     return S_ISLNK(status.st_mode) ? "a link" : S_ISDIR(status.st_mode) ? "a folder" : "no plain file";
