@@ -5,21 +5,69 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <utility>
 
 #include "StoreSession.h"
+#include "classlib/Diagnostics.h"
+#include "classlib/System.h"
 #include "dkupublicdata/files/Database.h"
 #include "support/HeldDatabase.h"
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 namespace {
 
 const CString kStore = CKuDataInfo::kFileName;
 const CString kJournal = kStore + "-journal";
 const CString kLog = kStore + "-wal";
+
+/// The real system, but the journal's first deletion is refused.
+class CRefusedDeletion : public ISystem {
+public:
+    explicit CRefusedDeletion(CString journal) : m_journal(std::move(journal)), m_previous(SetSystem(this)) {}
+    ~CRefusedDeletion() override { SetSystem(m_previous); }
+
+    bool RemoveFile(const CString& path) override {
+        if (path == m_journal && !std::exchange(m_isRefused, true)) {
+            errno = EACCES;
+            return false;
+        }
+        return ISystem::RemoveFile(path);
+    }
+
+private:
+    CString m_journal;
+    bool m_isRefused = false;
+    ISystem* m_previous;
+};
+
+/// Collects the traces, whether or not they are asked for.
+class CTraces : public IDiagnostics {
+public:
+    CTraces() : m_previous(SetDiagnostics(this)) {}
+    ~CTraces() override { SetDiagnostics(m_previous); }
+
+    void Trace(const CString& message) override {
+        const std::lock_guard lock(m_mutex);
+        m_traces += message.Str() + "\n";
+    }
+    std::string Take() const {
+        const std::lock_guard lock(m_mutex);
+        return m_traces;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::string m_traces;
+    IDiagnostics* m_previous;
+};
 
 class StoreFault;
 struct SFault {
@@ -311,6 +359,35 @@ const SFault kFaults[] = {
          } catch (const CDatabaseError& problem) {
              EXPECT_THAT(problem.what(), ::testing::StartsWith("INSERT INTO nowhere VALUES (1): no such table"));
          }
+     }},
+    // 11: once the journal could not be deleted at the end of a save, every later save of the session failed as if
+    // another program had written the store, where SQLite had only played that journal back.
+    {"AJournalThatCouldNotBeDeletedAtASave",
+     [](StoreFault& test) {
+         test.SaveFleet(50);
+         const std::string saved = test.data.ReadConfig(kStore);
+         test.data.Restart();
+         {
+             const CRefusedDeletion refused(test.data.ConfigPath(kJournal));
+             const CTraces traces;
+             for (int save = 1; save <= 2; ++save) {
+                 Store().Vehicles().GetData("Bus0")->nCarParam1 = save;
+                 Store().DataChange(kDataVehicle, kCmdModify, "Bus0");
+                 EXPECT_FALSE(Store().WriteData()) << save;
+             }
+             const std::string said = traces.Take();
+             EXPECT_THAT(said, HasSubstr((kJournal + " could not be deleted at the end of a save").Str()));
+             EXPECT_THAT(said, Not(HasSubstr("another program")));
+         }
+         CloseDataLibrary();
+         test.data.Restart();
+         EXPECT_THAT(GetDamagedFiles(), IsEmpty());
+         EXPECT_EQ(Store().Vehicles().GetData("Bus0")->nCarParam1, 0);
+         AddVehicle("Late");
+         EXPECT_TRUE(Store().WriteData());
+         CloseDataLibrary();
+         EXPECT_NE(test.data.ReadConfig(kStore), saved);
+         EXPECT_FALSE(CFile::Exists(test.data.ConfigPath(kJournal)));
      }},
 };
 

@@ -152,6 +152,12 @@ CStatement& CDatabase::Prepare(const char* sql) {
 }
 
 void CDatabase::RequireOwnFile() {
+    if (m_isJournalLeft) {
+        // SQLite has played that journal back, or will, and the file no longer holds what this connection wrote.
+        throw CDatabaseError(m_path +
+                             "-journal could not be deleted at the end of a save, so nothing more is saved "
+                             "until the client is started again; check that the folder may be written");
+    }
     if (!IsDatabaseStillAt(m_handle, m_path)) {
         throw CDatabaseError(m_path + " has been deleted, moved or replaced since it was opened");
     }
@@ -173,8 +179,23 @@ void CDatabase::WriteLast(std::int64_t offset, int size) {
     Check(m_handle, sqlite3_file_control(m_handle, "main", kHoldPageControl, &page), "the page written last");
 }
 
+void CDatabase::Commit() {
+    try {
+        Execute("COMMIT");
+    } catch (const CDatabaseError&) {
+        NoteJournalLeft();
+        throw;
+    }
+}
+
 void CDatabase::Rollback() noexcept {
-    sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        NoteJournalLeft();
+    }
+}
+
+void CDatabase::NoteJournalLeft() {
+    m_isJournalLeft = m_isJournalLeft || sqlite3_extended_errcode(m_handle) == SQLITE_IOERR_DELETE;
 }
 
 CStatement::CStatement(CDatabase& database, const char* sql) : m_database(database) {

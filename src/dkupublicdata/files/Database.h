@@ -81,7 +81,7 @@ public:
         Execute("BEGIN IMMEDIATE");
         try {
             change();
-            Execute("COMMIT");
+            Commit();
         } catch (...) {
             Rollback();
             throw;
@@ -94,7 +94,8 @@ public:
 
     /// Throws unless the path still names the file that this connection opened and no other program has written it
     /// since the first call, as far as SQLite and the file's size and time of change tell. Inside a transaction, which
-    /// takes SQLite's look at the file.
+    /// takes SQLite's look at the file. Once a transaction's journal could not be deleted, SQLite plays it back in this
+    /// connection, so this always throws and says so.
     void RequireOwnFile();
 
     /// Keeps the other connection open for as long as this one, such as one that holds the file's lock for a snapshot.
@@ -108,7 +109,10 @@ public:
 private:
     /// Before the first statement.
     void SetUp();
+    void Commit();
     void Rollback() noexcept;
+    /// After a failed COMMIT or ROLLBACK: whether SQLite could not delete the journal.
+    void NoteJournalLeft();
 
     sqlite3* m_handle = nullptr;
     CString m_path;
@@ -116,6 +120,7 @@ private:
     bool m_isEarlier = false;
     bool m_isSetUp = false;
     std::int64_t m_dataVersion = -1;
+    bool m_isJournalLeft = false;
     struct SStatements;
     std::unique_ptr<SStatements> m_statements;
     std::unique_ptr<CDatabase> m_alongside;
