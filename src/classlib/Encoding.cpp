@@ -122,10 +122,17 @@ constexpr char32_t kLastUnifiedHan = 0x9FFF;
 constexpr char32_t kFirstHangul = 0xAC00;
 constexpr char32_t kLastHangul = 0xD7A3;
 
-/// The characters, each with its code in GB18030 where that has two bytes, a hanzi with its codes in Big5 and EUC-JP,
-/// and a hangul syllable with its code in EUC-KR.
-TextReading Pair(std::string_view utf32, std::string_view gb18030) {
-    TextReading reading;
+const char* IconvName(ETextEncoding encoding) {
+    return encoding == ETextEncoding::kGbk ? "GB18030" : "UTF-8";
+}
+
+Replacement ReplacementIn(ETextEncoding encoding) {
+    return encoding == ETextEncoding::kGbk ? ReplaceGbkByte : ReplaceByte;
+}
+
+/// Adds the characters to the scorer, each with its code in GB18030 where that has two bytes, a hanzi with its codes
+/// in Big5 and EUC-JP, and a hangul syllable with its code in EUC-KR.
+void Pair(std::string_view utf32, std::string_view gb18030, CImplausibility& scorer) {
     std::size_t at = 0;
     for (std::size_t next = 0; next + 4 <= utf32.size(); next += 4) {
         const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(utf32[next + index]); };
@@ -146,50 +153,113 @@ TextReading Pair(std::string_view utf32, std::string_view gb18030) {
             thread_local CCharacterConverter eucKr("EUC-KR");
             character.eucKrCode = eucKr.TwoBytes(character.code);
         }
-        reading.push_back(character);
+        scorer.Add(character);
     }
-    return reading;
 }
 
-const char* IconvName(ETextEncoding encoding) {
-    return encoding == ETextEncoding::kGbk ? "GB18030" : "UTF-8";
+/// A long text is read in pieces of about this many bytes, so that what reading it takes beyond its bytes stays small.
+constexpr std::size_t kPiece = std::size_t{1} << 16;
+
+/// Where the piece of the bytes that begins at `from` ends: after a byte below '0', which in UTF-8 and in GB18030
+/// alike is a character of its own and never part of another, so that the pieces read as the whole text does.
+std::size_t PieceEnd(std::string_view bytes, std::size_t from) {
+    if (bytes.size() - from <= kPiece) {
+        return bytes.size();
+    }
+    const auto isBoundary = [](char byte) { return static_cast<unsigned char>(byte) < '0'; };
+    const std::size_t limit = from + kPiece;
+    for (std::size_t at = limit; at > from; --at) {
+        if (isBoundary(bytes[at - 1])) {
+            return at;
+        }
+    }
+    const auto* next = std::find_if(bytes.data() + limit, bytes.data() + bytes.size(), isBoundary);
+    return next == bytes.data() + bytes.size() ? bytes.size() : next - bytes.data() + 1;
 }
 
-Replacement ReplacementIn(ETextEncoding encoding) {
-    return encoding == ETextEncoding::kGbk ? ReplaceGbkByte : ReplaceByte;
+/// Calls `each` with each piece of the bytes and whether it is the last, while it returns true.
+template <typename Each>
+bool EachPiece(std::string_view bytes, const Each& each) {
+    for (std::size_t from = 0; from < bytes.size();) {
+        const std::size_t to = PieceEnd(bytes, from);
+        if (!each(bytes.substr(from, to - from), to == bytes.size())) {
+            return false;
+        }
+        from = to;
+    }
+    return true;
 }
 
 /// One reading of some bytes, and how it ends.
 struct SReading {
-    /// The bytes read, without a character that the end cuts, and their characters in UTF-32LE.
+    /// The bytes read, without a character that the end cuts, and, where they are one piece, their characters in
+    /// UTF-32LE.
     std::string_view bytes;
-    std::string utf32;
+    std::optional<std::string> utf32;
     ETextEncoding encoding = ETextEncoding::kUtf8;
     EReadingEnd end = EReadingEnd::kWhole;
-    TextReading characters;
+    CImplausibility scorer;
 
-    void PairCharacters() {
-        characters = Pair(utf32, encoding == ETextEncoding::kGbk
-                                     ? std::string(bytes)
-                                     : Convert(bytes, "UTF-8", "GB18030").value_or(SConverted()).text);
+    /// Scores the characters, converting a long text again piece by piece. A reading in UTF-8 gives its characters
+    /// their GB18030 codes only where every piece converts to GB18030, as the text does whole.
+    void Score() {
+        for (const bool withGbCodes : {true, false}) {
+            scorer = {};
+            const bool paired = EachPiece(bytes, [&](std::string_view piece, bool) {
+                const bool onePiece = utf32 && piece.size() == bytes.size();
+                std::optional<SConverted> converted;
+                if (!onePiece) {
+                    converted = Convert(piece, IconvName(encoding), "UTF-32LE");
+                }
+                std::optional<SConverted> gb18030;
+                if (encoding == ETextEncoding::kUtf8 && withGbCodes) {
+                    gb18030 = Convert(piece, "UTF-8", "GB18030");
+                    if (!gb18030) {
+                        return false;
+                    }
+                }
+                Pair(onePiece ? *utf32 : converted.value_or(SConverted()).text,
+                     encoding == ETextEncoding::kGbk ? piece
+                     : gb18030                       ? std::string_view(gb18030->text)
+                                                     : "",
+                     scorer);
+                return true;
+            });
+            if (paired) {
+                return;
+            }
+        }
     }
 
-    int Implausibility() const { return ::Implausibility(characters, end); }
+    int Implausibility() const { return scorer.Total(end); }
 };
 
 /// Nothing when the bytes are not valid in that encoding, but for a character that the end of a full text cuts. With
-/// `cutOnlyIfNeeded`, a full text that no end cuts is read as whole. Its characters are left to pair.
+/// `cutOnlyIfNeeded`, a full text that no end cuts is read as whole. It is left to score.
 std::optional<SReading> ReadAs(std::string_view bytes, ETextEncoding encoding, ETextEnd end, bool cutOnlyIfNeeded) {
-    std::optional<SConverted> utf32 = Convert(bytes, IconvName(encoding), "UTF-32LE");
-    if (!utf32 || (utf32->cut > 0 && end == ETextEnd::kWhole)) {
+    std::optional<std::string> utf32;
+    std::size_t cut = 0;
+    const bool valid = EachPiece(bytes, [&](std::string_view piece, bool last) {
+        std::optional<SConverted> converted = Convert(piece, IconvName(encoding), "UTF-32LE");
+        if (!converted || (converted->cut > 0 && (end == ETextEnd::kWhole || !last))) {
+            return false;
+        }
+        cut = converted->cut;
+        if (last && piece.size() == bytes.size()) {
+            utf32 = std::move(converted->text);
+        }
+        return true;
+    });
+    if (!valid) {
         return std::nullopt;
     }
-    const std::string_view whole = bytes.substr(0, bytes.size() - utf32->cut);
-    const bool readWhole = end == ETextEnd::kWhole || (cutOnlyIfNeeded && utf32->cut == 0);
-    const EReadingEnd readingEnd = readWhole        ? EReadingEnd::kWhole
-                                   : utf32->cut > 0 ? EReadingEnd::kCut
-                                                    : EReadingEnd::kFull;
-    return SReading{whole, std::move(utf32->text), encoding, readingEnd, {}};
+    if (bytes.empty()) {
+        utf32.emplace();
+    }
+    const std::string_view whole = bytes.substr(0, bytes.size() - cut);
+    const bool readWhole = end == ETextEnd::kWhole || (cutOnlyIfNeeded && cut == 0);
+    const EReadingEnd readingEnd = readWhole ? EReadingEnd::kWhole : cut > 0 ? EReadingEnd::kCut : EReadingEnd::kFull;
+    return SReading{whole, std::move(utf32), encoding, readingEnd, {}};
 }
 
 /// The readings of some bytes in both encodings.
@@ -199,8 +269,8 @@ struct SReadings {
           utf8(ReadAs(text, ETextEncoding::kUtf8, end, cutOnlyIfNeeded)),
           gbk(ReadAs(text, ETextEncoding::kGbk, end, cutOnlyIfNeeded)) {
         if (utf8 && gbk) {
-            utf8->PairCharacters();
-            gbk->PairCharacters();
+            utf8->Score();
+            gbk->Score();
         }
     }
 
@@ -237,10 +307,9 @@ private:
             return false;
         }
         std::optional<SReading> before = ReadAs(kept, other.encoding, ETextEnd::kWhole, false);
-        before->PairCharacters();
+        before->Score();
         return IsValid(dropped, other.encoding, ETextEnd::kFull) &&
-               ::Implausibility(before->characters, EReadingEnd::kFull) <=
-                   ::Implausibility(cut.characters, EReadingEnd::kFull);
+               before->scorer.Total(EReadingEnd::kFull) <= cut.scorer.Total(EReadingEnd::kFull);
     }
 };
 
@@ -277,7 +346,7 @@ ETextEncoding GuessEncoding(std::string_view bytes, ETextEnd end) {
     const auto replaced = [&](ETextEncoding encoding) {
         const std::string text = Decode(bytes, encoding, end).Str();
         SReading reading = *ReadAs(text, ETextEncoding::kUtf8, ETextEnd::kWhole, false);
-        reading.PairCharacters();
+        reading.Score();
         return reading.Implausibility();
     };
     return replaced(ETextEncoding::kGbk) <= replaced(ETextEncoding::kUtf8) ? ETextEncoding::kGbk : ETextEncoding::kUtf8;
@@ -287,8 +356,7 @@ bool IsValid(std::string_view bytes, ETextEncoding encoding, ETextEnd end) {
     if (IsAscii(bytes)) {
         return true;
     }
-    const std::optional<SConverted> converted = Convert(bytes, IconvName(encoding), "UTF-32LE");
-    return converted && (converted->cut == 0 || end == ETextEnd::kFull);
+    return ReadAs(bytes, encoding, end, false).has_value();
 }
 
 ETextEncoding GuessCommonEncoding(std::span<const std::string_view> texts, ETextEnd end) {

@@ -32,7 +32,7 @@ enum class ETextEnd { kWhole, kFull };
 /// controls and private characters are not), and GBK, the recorders' own, when neither is; where neither is valid, so
 /// does the one whose reading with U+FFFD for its broken bytes is. Only the end of a full text may cut a character,
 /// which makes its reading a little less plausible; and a reading that drops as cut what the other reads, and reads
-/// the rest alike, never wins.
+/// the rest alike, never wins. A long text is weighed in pieces, so the guess takes little memory beyond its bytes.
 ETextEncoding GuessEncoding(std::string_view bytes, ETextEnd end = ETextEnd::kWhole);
 
 /// Whether every byte is part of a character in that encoding, GBK standing for GB18030 as everywhere here, but for a

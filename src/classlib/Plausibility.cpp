@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
-namespace {
-
-enum class EScript : std::uint8_t {
+enum class CImplausibility::EScript : std::uint8_t {
     kNone,
     kLatin,
     kGreek,
@@ -25,6 +24,12 @@ enum class EScript : std::uint8_t {
     kBroken,
     kOther
 };
+
+namespace {
+
+using EScript = CImplausibility::EScript;
+using SLetter = CImplausibility::SLetter;
+
 enum class ECase : std::uint8_t { kNone, kLower, kUpper };
 
 constexpr int kCommon = 1;
@@ -241,12 +246,6 @@ ECase CaseOf(char32_t code) {
     return capital ? ECase::kUpper : ECase::kLower;
 }
 
-struct SLetter {
-    char32_t code;
-    std::uint16_t gbCode;
-    EScript script;
-};
-
 /// A word: a run of letters, and what stands around it.
 struct SWord {
     std::span<const SLetter> letters;
@@ -348,23 +347,6 @@ int AlphabetCost(const SWord& word) {
                        : 0);
 }
 
-/// The GB table puts hanzi in the order of their sounds. Three or more from one row, or from two rows side by side,
-/// are no Chinese text, but they are what a Greek, Cyrillic or Hebrew text gives when it is read as GBK.
-int RowCost(std::span<const SLetter> letters) {
-    int count = 0;
-    int lowest = 0xFF;
-    int highest = 0;
-    for (const SLetter& letter : letters) {
-        if (letter.script == EScript::kHan) {
-            const int lead = letter.gbCode == 0 ? 0 : letter.gbCode >> 8;
-            ++count;
-            lowest = std::min(lowest, lead);
-            highest = std::max(highest, lead);
-        }
-    }
-    return count >= 3 && lowest != 0 && highest - lowest <= 1 ? kUnwritten : 0;
-}
-
 /// Words of Latin letters, not codes of capitals such as those of plates.
 bool IsLatinWord(std::span<const SLetter> word) {
     return std::ranges::all_of(word, [](const SLetter& letter) { return letter.script == EScript::kLatin; }) &&
@@ -396,76 +378,89 @@ bool IsAsciiLetterOrDigit(char32_t code) {
 /// What parts words of one phrase, such as the name of a stop and its number, or "n/ż".
 constexpr std::string_view kWithinAPhrase = " 0123456789/-.,";
 
-/// Where a word begins among the letters, and what follows it.
-struct SWordStart {
-    std::size_t first;
-    /// Whether only what `kWithinAPhrase` holds parts it from the word before.
-    bool partedInAPhrase;
-    bool dotted = false;
-};
-
-/// The words of the letters, with what lies between them.
-std::vector<SWord> Words(std::span<const SLetter> letters, const std::vector<SWordStart>& starts, bool lastCut) {
-    std::vector<SWord> words;
-    for (std::size_t index = 0; index < starts.size(); ++index) {
-        const std::size_t next = index + 1 < starts.size() ? starts[index + 1].first : letters.size();
-        words.push_back({letters.subspan(starts[index].first, next - starts[index].first),
-                         lastCut && index + 1 == starts.size(), starts[index].dotted});
-    }
-    for (std::size_t index = 0; index < words.size(); ++index) {
-        words[index].amongLatinWords =
-            (index > 0 && starts[index].partedInAPhrase && IsLatinWord(words[index - 1].letters)) ||
-            (index + 1 < words.size() && starts[index + 1].partedInAPhrase && IsLatinWord(words[index + 1].letters));
-    }
-    return words;
-}
-
 }  // namespace
 
 int Implausibility(std::span<const SReadCharacter> text, EReadingEnd end) {
-    int total = 0;
-    std::vector<SLetter> letters;
-    std::vector<SWordStart> starts;
-    bool partedInAPhrase = false;
-    char32_t previous = ' ';
-    EScript previousScript = EScript::kNone;
+    CImplausibility scorer;
     for (const SReadCharacter& character : text) {
-        const char32_t code = character.code;
-        const SBlock block = BlockOf(code);
-        int cost = block.first == kFirstUnifiedHan ? HanCost(character)
-                   : block.first == kFirstHangul   ? (character.eucKrCode != 0 ? kCommon : kRare)
-                                                   : block.cost;
-        const EScript script = code < 0x80 && CaseOf(code) != ECase::kNone ? EScript::kLatin
-                               : code == kReplacement                      ? EScript::kBroken
-                                                                           : block.script;
-        const bool isLatin1Sign = script == EScript::kNone && code >= kFirstSign && code <= kLastLatin1;
-        const bool isMark = script == EScript::kMark || IsMarkOfScript(code);
-        // A mark of a script follows a letter of it; one of all scripts, any letter.
-        if (isMark && (previousScript == EScript::kNone || (script != EScript::kMark && previousScript != script))) {
-            cost = kUnwritten;
-        } else if (isLatin1Sign && IsAsciiLetterOrDigit(previous)) {
-            // Even after a letter or digit (m², 5½) less common than a hanzi, but for a temperature.
-            cost = code == kDegree && IsAsciiDigit(previous) ? kCommon : kLess;
-        }
-        total += cost;
-        if (script == EScript::kNone) {
-            partedInAPhrase = (previousScript != EScript::kNone || partedInAPhrase) &&
-                              kWithinAPhrase.find(static_cast<char>(code < 0x80 ? code : 0)) != std::string_view::npos;
-            if (code == '.' && previousScript != EScript::kNone && !starts.empty()) {
-                starts.back().dotted = true;
-            }
-        } else if (!isMark) {
-            if (previousScript == EScript::kNone) {
-                starts.push_back({letters.size(), partedInAPhrase && !starts.empty()});
-            }
-            letters.push_back({code, character.gbCode, script});
-        }
-        previous = code;
-        previousScript = isMark && script == EScript::kMark ? previousScript : script;
+        scorer.Add(character);
     }
-    const bool lastCut = end != EReadingEnd::kWhole && previousScript != EScript::kNone;
-    for (const SWord& word : Words(letters, starts, lastCut)) {
-        total += WordCost(word);
+    return scorer.Total(end);
+}
+
+void CImplausibility::Add(const SReadCharacter& character) {
+    const char32_t code = character.code;
+    const SBlock block = BlockOf(code);
+    int cost = block.first == kFirstUnifiedHan ? HanCost(character)
+               : block.first == kFirstHangul   ? (character.eucKrCode != 0 ? kCommon : kRare)
+                                               : block.cost;
+    const EScript script = code < 0x80 && CaseOf(code) != ECase::kNone ? EScript::kLatin
+                           : code == kReplacement                      ? EScript::kBroken
+                                                                       : block.script;
+    const bool isLatin1Sign = script == EScript::kNone && code >= kFirstSign && code <= kLastLatin1;
+    const bool isMark = script == EScript::kMark || IsMarkOfScript(code);
+    // A mark of a script follows a letter of it; one of all scripts, any letter.
+    if (isMark && (m_previousScript == EScript::kNone || (script != EScript::kMark && m_previousScript != script))) {
+        cost = kUnwritten;
+    } else if (isLatin1Sign && IsAsciiLetterOrDigit(m_previous)) {
+        // Even after a letter or digit (m², 5½) less common than a hanzi, but for a temperature.
+        cost = code == kDegree && IsAsciiDigit(m_previous) ? kCommon : kLess;
     }
-    return total + RowCost(letters) + (end == EReadingEnd::kCut ? kCut : 0);
+    m_total += cost;
+    if (script == EScript::kNone) {
+        m_partedInAPhrase = (m_previousScript != EScript::kNone || m_partedInAPhrase) &&
+                            kWithinAPhrase.find(static_cast<char>(code < 0x80 ? code : 0)) != std::string_view::npos;
+        if (code == '.' && m_previousScript != EScript::kNone && m_pending > 0) {
+            m_words[m_pending - 1].dotted = true;
+        }
+    } else if (!isMark) {
+        if (m_previousScript == EScript::kNone) {
+            if (m_pending == m_words.size()) {
+                // A word has begun after the second, which completes it: the first now has both its neighbours.
+                m_total += PendingWordCost(0, false);
+                m_hasWordBefore = true;
+                m_wordBeforeIsLatin = IsLatinWord(m_words[0].letters);
+                std::swap(m_words[0], m_words[1]);
+                --m_pending;
+            }
+            SPendingWord& word = m_words[m_pending];
+            word.letters.clear();
+            word.partedInAPhrase = m_partedInAPhrase && (m_pending > 0 || m_hasWordBefore);
+            word.dotted = false;
+            ++m_pending;
+        }
+        if (m_pending > 0) {
+            // else it follows a mark of its script that began the text, and is part of no word
+            m_words[m_pending - 1].letters.push_back({code, character.gbCode, script});
+        }
+        if (script == EScript::kHan) {
+            const int lead = character.gbCode == 0 ? 0 : character.gbCode >> 8;
+            ++m_hanzi;
+            m_lowestRow = std::min(m_lowestRow, lead);
+            m_highestRow = std::max(m_highestRow, lead);
+        }
+    }
+    m_previous = code;
+    m_previousScript = isMark && script == EScript::kMark ? m_previousScript : script;
+}
+
+int CImplausibility::PendingWordCost(std::size_t index, bool cut) const {
+    const SPendingWord& word = m_words[index];
+    const bool latinBefore =
+        word.partedInAPhrase && (index > 0 ? IsLatinWord(m_words[index - 1].letters) : m_wordBeforeIsLatin);
+    const bool latinAfter =
+        index + 1 < m_pending && m_words[index + 1].partedInAPhrase && IsLatinWord(m_words[index + 1].letters);
+    return WordCost({word.letters, cut, word.dotted, latinBefore || latinAfter});
+}
+
+int CImplausibility::Total(EReadingEnd end) const {
+    const bool lastCut = end != EReadingEnd::kWhole && m_previousScript != EScript::kNone;
+    int total = m_total;
+    for (std::size_t index = 0; index < m_pending; ++index) {
+        total += PendingWordCost(index, lastCut && index + 1 == m_pending);
+    }
+    // The GB table puts hanzi in the order of their sounds. Three or more from one row, or from two rows side by side,
+    // are no Chinese text, but they are what a Greek, Cyrillic or Hebrew text gives when it is read as GBK.
+    const bool oneOrTwoRows = m_hanzi >= 3 && m_lowestRow != 0 && m_highestRow - m_lowestRow <= 1;
+    return total + (oneOrTwoRows ? kUnwritten : 0) + (end == EReadingEnd::kCut ? kCut : 0);
 }

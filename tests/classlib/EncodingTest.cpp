@@ -164,3 +164,21 @@ TEST(EncodingRule, AMarkOrADeclarationWins) {
         EXPECT_TRUE(DecodeText(broken, "UTF-8").Str().find("\uFFFD") != std::string::npos) << broken;
     }
 }
+
+TEST(EncodingRule, DecidesALongTextAsTheTextsInIt) {
+    // A long text is weighed in pieces of 64 KiB; a line that the end of one parts, at any of its bytes, counts as it
+    // does alone. Lines of ASCII before it weigh nothing and stand in no phrase with it.
+    const std::string texts[] = {
+        "Lipowa n/\xC5\xBC",  "\xCE\xA0\xCE\xBB. \xCE\x9F\xCE\xBC\xCE\xBF\xCE\xBD\xCE\xBF\xCE\xAF\xCE\xB1\xCF\x82",
+        "Linka 202 \xC5\xBD", "\xD0\xAF\xD0\xBD",
+        "Q87170\xEC\xAF",     InGbk("旌德 城市公交 25°")};
+    constexpr std::size_t kPiece = 65536;
+    for (const std::string& text : texts) {
+        for (std::size_t start = kPiece - text.size() - 1; start <= kPiece + 1; ++start) {
+            const std::string longText = std::string(start - 1, 'x') + "\n" + text;
+            for (const ETextEnd end : {ETextEnd::kWhole, ETextEnd::kFull}) {
+                EXPECT_EQ(GuessEncoding(longText, end), GuessEncoding(text, end)) << text << " at " << start;
+            }
+        }
+    }
+}
