@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "classlib/Conversion.h"
@@ -199,17 +200,25 @@ struct SReading {
     ETextEncoding encoding = ETextEncoding::kUtf8;
     EReadingEnd end = EReadingEnd::kWhole;
     CImplausibility scorer;
+    /// False until `Score`, and where it could not read the characters.
+    bool isScored = false;
 
     /// Scores the characters, converting a long text again piece by piece. A reading in UTF-8 gives its characters
-    /// their GB18030 codes only where every piece converts to GB18030, as the text does whole.
+    /// their GB18030 codes only where every piece converts to GB18030, as the text does whole. A piece that no longer
+    /// converts, as when iconv cannot be opened, leaves the reading unscored, and so the least plausible.
     void Score() {
         for (const bool withGbCodes : {true, false}) {
             scorer = {};
+            bool isUnread = false;
             const bool paired = EachPiece(bytes, [&](std::string_view piece, bool) {
                 const bool onePiece = utf32 && piece.size() == bytes.size();
                 std::optional<SConverted> converted;
                 if (!onePiece) {
                     converted = Convert(piece, IconvName(encoding), "UTF-32LE");
+                    if (!converted) {
+                        isUnread = true;
+                        return false;
+                    }
                 }
                 std::optional<SConverted> gb18030;
                 if (encoding == ETextEncoding::kUtf8 && withGbCodes) {
@@ -218,20 +227,23 @@ struct SReading {
                         return false;
                     }
                 }
-                Pair(onePiece ? *utf32 : converted.value_or(SConverted()).text,
+                Pair(onePiece ? *utf32 : converted->text,
                      encoding == ETextEncoding::kGbk ? piece
                      : gb18030                       ? std::string_view(gb18030->text)
                                                      : "",
                      scorer);
                 return true;
             });
-            if (paired) {
+            isScored = !isUnread;
+            if (paired || isUnread) {
                 return;
             }
         }
     }
 
-    int Implausibility() const { return scorer.Total(end); }
+    int Implausibility() const { return Total(end); }
+    /// Read as ending so.
+    int Total(EReadingEnd readAs) const { return isScored ? scorer.Total(readAs) : std::numeric_limits<int>::max(); }
 };
 
 /// Nothing when the bytes are not valid in that encoding, but for a character that the end of a full text cuts. With
@@ -309,7 +321,7 @@ private:
         std::optional<SReading> before = ReadAs(kept, other.encoding, ETextEnd::kWhole, false);
         before->Score();
         return IsValid(dropped, other.encoding, ETextEnd::kFull) &&
-               before->scorer.Total(EReadingEnd::kFull) <= cut.scorer.Total(EReadingEnd::kFull);
+               before->Total(EReadingEnd::kFull) <= cut.Total(EReadingEnd::kFull);
     }
 };
 
